@@ -1,0 +1,6 @@
+include(GNUInstallDirs)
+install(TARGETS housework RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/Resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/housework/Resources)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/data/housework.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications OPTIONAL)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/data/housework.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo OPTIONAL)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/data/housework.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps OPTIONAL)

@@ -1,0 +1,17 @@
+#pragma once
+// Multiplies the target's scale by a factor (reversible: divides).
+#include "engine/actions/ActionInterval.h"
+
+namespace engine {
+
+class ScaleBy : public ActionInterval {
+public:
+    static ScaleBy* create(float duration, float scale);
+    static ScaleBy* create(float duration, float scaleX, float scaleY);
+    ScaleBy* clone() const override;
+    ActionInterval* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#include "engine/audio/SdlMixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFirstChannelCount = 32;
+constexpr int kMaxChannelCount = 256;
+constexpr int kFrequency = 44100;
+constexpr int kChunkSamples = 1024;
+
+bool deviceOpen = false;  // SDL2_mixer has one device per process
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open(std::string* error) {
+    auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        return nullptr;
+    };
+    if (deviceOpen) return fail("the audio device is already open");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
+    const int wanted = MIX_INIT_MP3 | MIX_INIT_OGG;
+    if ((Mix_Init(wanted) & wanted) != wanted) HW_LOGW("audio: mp3 or ogg decoding unavailable: %s", Mix_GetError());
+    const int allowed = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
+    if (Mix_OpenAudioDevice(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSamples, nullptr, allowed) != 0) {
+        std::string why = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return fail(why);
+    }
+    deviceOpen = true;
+    std::unique_ptr<SdlMixerAudioBackend> backend(new SdlMixerAudioBackend());
+    backend->channels_.resize(static_cast<size_t>(Mix_AllocateChannels(kFirstChannelCount)));
+    return backend;
+}
+
+SdlMixerAudioBackend::~SdlMixerAudioBackend() {
+    Mix_HaltChannel(-1);
+    freeMusic();
+    for (auto& [path, chunk] : chunks_) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceOpen = false;
+}
+
+void SdlMixerAudioBackend::reportOnce(const std::string& path, const std::string& why) {
+    if (reported_.insert(path).second) HW_LOGW("audio: cannot play %s: %s", path.c_str(), why.c_str());
+}
+
+std::string SdlMixerAudioBackend::resolve(const std::string& path) {
+    FileUtils* files = FileUtils::getInstance();
+    std::string full = files->fullPathForFilename(path);
+    if (full.empty() || !files->isFileExist(full)) {
+        reportOnce(path, "no such file");
+        return {};
+    }
+    return full;
+}
+
+// --- music ---
+
+void SdlMixerAudioBackend::freeMusic() {
+    if (!music_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+    musicLoadedPath_.clear();
+}
+
+bool SdlMixerAudioBackend::loadMusic(const std::string& path) {
+    if (music_ && musicLoadedPath_ == path) return true;
+    freeMusic();
+    std::string full = resolve(path);
+    if (full.empty()) return false;
+    music_ = Mix_LoadMUS(full.c_str());
+    if (!music_) {
+        reportOnce(path, Mix_GetError());
+        return false;
+    }
+    musicLoadedPath_ = path;
+    return true;
+}
+
+void SdlMixerAudioBackend::preloadBackgroundMusic(const std::string& path) { loadMusic(path); }
+
+void SdlMixerAudioBackend::playBackgroundMusic(const std::string& path, bool loop) {
+    // A tune that cannot be loaded still replaces the one playing: loadMusic has freed it.
+    if (!loadMusic(path)) return;
+    if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) reportOnce(path, Mix_GetError());
+}
+
+void SdlMixerAudioBackend::stopBackgroundMusic(bool releaseData) {
+    Mix_HaltMusic();
+    if (releaseData) freeMusic();
+}
+
+void SdlMixerAudioBackend::pauseBackgroundMusic() { Mix_PauseMusic(); }
+void SdlMixerAudioBackend::resumeBackgroundMusic() { Mix_ResumeMusic(); }
+
+// The mixer counts paused music as playing; the facade does not.
+bool SdlMixerAudioBackend::isBackgroundMusicPlaying() const { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+double SdlMixerAudioBackend::musicSeconds() const { return music_ ? Mix_MusicDuration(music_) : -1.0; }
+
+void SdlMixerAudioBackend::setBackgroundMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+
+// --- effects ---
+
+Mix_Chunk* SdlMixerAudioBackend::chunk(const std::string& path) {
+    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
+    Mix_Chunk* loaded = nullptr;
+    if (std::string full = resolve(path); !full.empty()) {
+        loaded = Mix_LoadWAV(full.c_str());
+        if (!loaded) reportOnce(path, Mix_GetError());
+    }
+    chunks_[path] = loaded;
+    return loaded;
+}
+
+void SdlMixerAudioBackend::preloadEffect(const std::string& path) { chunk(path); }
+
+int SdlMixerAudioBackend::startChannel(Mix_Chunk* sound, bool loop) {
+    int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    while (channel < 0 && static_cast<int>(channels_.size()) < kMaxChannelCount) {
+        // Every channel is busy: open more. New channels start at full volume, so set ours again.
+        const int count = Mix_AllocateChannels(static_cast<int>(channels_.size()) * 2);
+        channels_.resize(static_cast<size_t>(count));
+        Mix_Volume(-1, effectsVolume_);
+        channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    }
+    return channel;
+}
+
+unsigned int SdlMixerAudioBackend::playEffect(const std::string& path, bool loop) {
+    Mix_Chunk* sound = chunk(path);
+    if (!sound) return 0;
+    const int channel = startChannel(sound, loop);
+    if (channel < 0 || channel >= static_cast<int>(channels_.size())) {
+        HW_LOGW("audio: no free channel for %s", path.c_str());
+        return 0;
+    }
+    const unsigned int handle = nextHandle_++;
+    if (nextHandle_ == 0) nextHandle_ = 1;
+    channels_[static_cast<size_t>(channel)] = Channel{handle, loop, frame_};
+    return handle;
+}
+
+void SdlMixerAudioBackend::halt(int channel) {
+    Mix_HaltChannel(channel);
+    channels_[static_cast<size_t>(channel)].handle = 0;
+}
+
+void SdlMixerAudioBackend::stopEffect(unsigned int handle) {
+    for (size_t i = 0; i < channels_.size(); ++i) {
+        if (channels_[i].handle == handle) {
+            halt(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void SdlMixerAudioBackend::stopAllEffects() {
+    for (size_t i = 0; i < channels_.size(); ++i) {
+        const Channel& c = channels_[i];
+        if (c.handle == 0) continue;
+        if (!c.loop && c.frame == frame_) continue;  // started this frame: let it be heard
+        halt(static_cast<int>(i));
+    }
+}
+
+void SdlMixerAudioBackend::pauseAllEffects() { Mix_Pause(-1); }
+void SdlMixerAudioBackend::resumeAllEffects() { Mix_Resume(-1); }
+
+void SdlMixerAudioBackend::setEffectsVolume(float volume) {
+    effectsVolume_ = mixerVolume(volume);
+    Mix_Volume(-1, effectsVolume_);
+}
+
+void SdlMixerAudioBackend::beginFrame() { ++frame_; }
+
+bool SdlMixerAudioBackend::isEffectPlaying(unsigned int handle) const {
+    if (handle == 0) return false;
+    for (size_t i = 0; i < channels_.size(); ++i) {
+        if (channels_[i].handle != handle) continue;
+        const int channel = static_cast<int>(i);
+        return Mix_Playing(channel) && !Mix_Paused(channel);
+    }
+    return false;
+}
+
+double SdlMixerAudioBackend::effectSeconds(const std::string& path) {
+    Mix_Chunk* sound = chunk(path);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!sound || !Mix_QuerySpec(&frequency, &format, &channels)) return 0;
+    const double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    return bytesPerSecond > 0 ? sound->alen / bytesPerSecond : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The application object the engine calls when launching, entering the background and returning to the
+// foreground. Exactly one exists; the host creates it. Also tells the platform facts: platform code
+// and current language.
+#include <string>
+
+namespace engine {
+
+enum class LanguageType { English, Chinese, French, Italian, German, Spanish, Russian, Korean, Japanese, Other };
+
+class Application {
+public:
+    // Platform codes.
+    static constexpr int kPlatformAndroid = 3;
+    static constexpr int kPlatformIPad = 5;
+    static constexpr int kPlatformLinux = 100;
+
+    Application();
+    virtual ~Application();
+    // The one instance, or null before it is made.
+    static Application* getInstance();
+
+    // Called once the platform has made the window and GL context; returns false to quit.
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+
+    // Runs the launch: calls applicationDidFinishLaunching (the platform backend runs the frames).
+    bool launch();
+
+    // Platform code: Linux by default; overridable (--platform) so launch rules can be exercised.
+    int getTargetPlatform() const;
+    void setTargetPlatform(int code);
+    // From the locale (LANG / LC_ALL / LC_MESSAGES: "fr_FR.UTF-8" -> French), overridable (--lang fr).
+    LanguageType getCurrentLanguage() const;
+    void setCurrentLanguage(LanguageType language);
+    // Maps a two-letter code ("en", "zh", "ja", ...) to a language; unknown codes give Other.
+    static LanguageType languageFromCode(const std::string& code);
+};
+
+}  // namespace engine

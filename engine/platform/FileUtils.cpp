@@ -1,0 +1,119 @@
+#include "engine/platform/FileUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+std::string executableDirectory() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::current_path(ec).string();
+    return exe.parent_path().string();
+}
+
+bool climbsOut(const std::string& name) {
+    for (const auto& part : fs::path(name)) {
+        if (part == "..") return true;
+    }
+    return false;
+}
+
+std::string withSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    static FileUtils instance;
+    return &instance;
+}
+
+FileUtils::FileUtils() {
+    if (const char* env = std::getenv("HOUSEWORK_DATA_DIR"); env && *env) {
+        root_ = withSlash(env);
+    } else {
+        root_ = withSlash(executableDirectory() + "/Resources");
+    }
+}
+
+void FileUtils::setResourceRoot(const std::string& directory) { root_ = withSlash(directory); }
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& directories) {
+    searchPaths_.clear();
+    for (const auto& d : directories) searchPaths_.push_back(withSlash(d));
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return {};
+    if (name.front() == '/') return name;
+    if (climbsOut(name)) return {};
+    std::error_code ec;
+    for (const auto& dir : searchPaths_) {
+        std::string candidate = dir + name;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return root_ + name;
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+    std::string path = fullPathForFilename(name);
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name, size_t maxBytes) const {
+    std::string path = fullPathForFilename(name);
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec)) {
+        HW_LOGW("file not found: %s", name.c_str());
+        return {};
+    }
+    auto size = fs::file_size(path, ec);
+    if (ec || size > maxBytes) {
+        HW_LOGW("file too large or unreadable: %s", name.c_str());
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> data(static_cast<size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size))) {
+        HW_LOGW("could not read file: %s", name.c_str());
+        return {};
+    }
+    return data;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name, size_t maxBytes) const {
+    auto data = getDataFromFile(name, maxBytes);
+    return std::string(data.begin(), data.end());
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::string dir;
+    if (!writableOverride_.empty()) {
+        dir = writableOverride_;
+    } else if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+        dir = withSlash(xdg) + "housework/";
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        dir = withSlash(home) + ".config/housework/";
+    } else {
+        dir = "/tmp/housework/";
+    }
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return withSlash(dir);
+}
+
+void FileUtils::setWritablePath(const std::string& directory) { writableOverride_ = withSlash(directory); }
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// The drawing view: the frame size in pixels and the design resolution (in points) it shows.
+// With the show-all policy the scale is the smaller of the two pixel-to-point ratios on both axes and
+// the design area is centred; the visible size is the design resolution.
+// Touches reach the engine in points of the design resolution, origin bottom-left.
+#include "engine/base/Point.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Size.h"
+
+namespace engine {
+
+enum class ResolutionPolicy { ShowAll, ExactFit, NoBorder };
+
+class GLView {
+public:
+    static GLView* getInstance();
+
+    void setFrameSize(float width, float height);
+    // Window size in pixels.
+    const Size& getFrameSize() const { return frameSize_; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    const Size& getDesignResolutionSize() const { return designSize_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    // Visible part of the design resolution (points) and its origin.
+    Size getVisibleSize() const;
+    Point getVisibleOrigin() const;
+    // The pixel rectangle of the framebuffer the design area is drawn into.
+    Rect getViewportRect() const;
+
+    // Window pixels (origin top-left, as windows report them) to design points (origin bottom-left).
+    Point convertPixelsToPoints(float px, float py) const;
+    // Design points to window pixels (origin top-left): the reverse, for tests and the bot.
+    Point convertPointsToPixels(const Point& p) const;
+
+    // Input from the platform backend, in window pixels, origin top-left.
+    void handleTouchBegin(int id, float px, float py);
+    void handleTouchMove(int id, float px, float py);
+    void handleTouchEnd(int id, float px, float py);
+    void handleTouchCancel(int id, float px, float py);
+
+private:
+    GLView() = default;
+    Size frameSize_;
+    Size designSize_;
+    ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
+    float scaleX_ = 1, scaleY_ = 1;
+    Rect viewport_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Textures by file: each file is decoded once per process.
+#include <string>
+
+namespace engine {
+
+class Texture2D;
+
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+    // The texture of a resource name or absolute path (decoded on first use), or null (logged) when the
+    // file is missing or not a picture. The cache holds the texture; the pointer stays valid until purged.
+    Texture2D* addImage(const std::string& path);
+    Texture2D* textureForKey(const std::string& path) const;
+    void removeTextureForKey(const std::string& path);
+    void removeAllTextures();
+    // After the GL context was lost and recreated: every cached texture is loaded again from its file.
+    void reloadAllTextures();
+    // Sum of the cached textures' GPU memory, in bytes.
+    size_t getTotalMemoryBytes() const;
+
+private:
+    TextureCache();
+    struct State;
+    State* state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Text from a TrueType font file (UTF-8), drawn as one texture. With a text area (dimensions) the text
+// wraps to the area's width and is aligned in it; without one, the label is as big as its text.
+#include <string>
+
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+class Label : public Sprite {
+public:
+    enum class HAlign { Left, Center, Right };
+    enum class VAlign { Top, Center, Bottom };
+
+    // An autoreleased label, or null when the font cannot be loaded (logged once per font file).
+    static Label* create(const std::string& text, const std::string& fontFile, float fontSize,
+                         const Size& dimensions = Size(), HAlign hAlign = HAlign::Center,
+                         VAlign vAlign = VAlign::Top);
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setFontSize(float size);
+    float getFontSize() const { return fontSize_; }
+    void setDimensions(const Size& dimensions);
+    void setHorizontalAlignment(HAlign align);
+    void setVerticalAlignment(VAlign align);
+    // Text colour (the texture is white; the sprite colour tints it).
+    void setTextColor(const Color3B& color) { setColor(color); }
+
+protected:
+    Label() = default;
+    std::string text_;
+    std::string fontFile_;
+    float fontSize_ = 12;
+    Size dimensions_;
+    HAlign hAlign_ = HAlign::Center;
+    VAlign vAlign_ = VAlign::Top;
+};
+
+}  // namespace engine
