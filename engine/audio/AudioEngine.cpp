@@ -38,10 +38,18 @@ void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     backend_->playBackgroundMusic(path, loop);
 }
 
-void AudioEngine::stopBackgroundMusic(bool releaseData) { backend_->stopBackgroundMusic(releaseData); }
-void AudioEngine::pauseBackgroundMusic() { backend_->pauseBackgroundMusic(); }
-void AudioEngine::resumeBackgroundMusic() { backend_->resumeBackgroundMusic(); }
-bool AudioEngine::isBackgroundMusicPlaying() const { return backend_->isBackgroundMusicPlaying(); }
+void AudioEngine::stopBackgroundMusic(bool releaseData) {
+    backend_->stopBackgroundMusic(releaseData);
+}
+void AudioEngine::pauseBackgroundMusic() {
+    backend_->pauseBackgroundMusic();
+}
+void AudioEngine::resumeBackgroundMusic() {
+    backend_->resumeBackgroundMusic();
+}
+bool AudioEngine::isBackgroundMusicPlaying() const {
+    return backend_->isBackgroundMusicPlaying();
+}
 
 void AudioEngine::preloadEffect(const std::string& path) {
     if (!path.empty()) backend_->preloadEffect(path);
@@ -57,18 +65,30 @@ void AudioEngine::stopEffect(unsigned int handle) {
     if (handle != 0) backend_->stopEffect(handle);
 }
 
-void AudioEngine::stopAllEffects() { backend_->stopAllEffects(); }
-void AudioEngine::pauseAllEffects() { backend_->pauseAllEffects(); }
-void AudioEngine::resumeAllEffects() { backend_->resumeAllEffects(); }
+void AudioEngine::stopAllEffects() {
+    backend_->stopAllEffects();
+}
+void AudioEngine::pauseAllEffects() {
+    backend_->pauseAllEffects();
+}
+void AudioEngine::resumeAllEffects() {
+    backend_->resumeAllEffects();
+}
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     backend_->setBackgroundMusicVolume(clampVolume(volume));
 }
 
-void AudioEngine::setEffectsVolume(float volume) { backend_->setEffectsVolume(clampVolume(volume)); }
+void AudioEngine::setEffectsVolume(float volume) {
+    backend_->setEffectsVolume(clampVolume(volume));
+}
 
-void AudioEngine::beginFrame() { backend_->beginFrame(); }
+void AudioEngine::beginFrame() {
+    backend_->beginFrame();
+}
 
-void AudioEngine::setPlayListener(PlayListener listener) { playListener_ = std::move(listener); }
+void AudioEngine::setPlayListener(PlayListener listener) {
+    playListener_ = std::move(listener);
+}
 
 }  // namespace engine

@@ -49,7 +49,9 @@ void RecordingAudioBackend::resumeBackgroundMusic() {
     if (music_ == Music::Paused) music_ = Music::Playing;
 }
 
-bool RecordingAudioBackend::isBackgroundMusicPlaying() const { return music_ == Music::Playing; }
+bool RecordingAudioBackend::isBackgroundMusicPlaying() const {
+    return music_ == Music::Playing;
+}
 
 void RecordingAudioBackend::preloadEffect(const std::string& path) {
     record("preloadEffect").path = path;

@@ -16,12 +16,12 @@ namespace engine {
 class RecordingAudioBackend : public AudioBackend {
 public:
     struct Record {
-        double time = 0;        // Clock::instance().now() when the command arrived, in seconds
-        std::string operation;  // the AudioBackend member's name: "playEffect", "stopAllEffects"...
-        std::string path;       // for the commands that take one
-        bool loop = false;      // for the play commands
+        double time = 0;          // Clock::instance().now() when the command arrived, in seconds
+        std::string operation;    // the AudioBackend member's name: "playEffect", "stopAllEffects"...
+        std::string path;         // for the commands that take one
+        bool loop = false;        // for the play commands
         unsigned int handle = 0;  // given to stopEffect, or returned by playEffect (0: nothing plays)
-        float value = 0;        // a volume, or stopBackgroundMusic's releaseData as 0 / 1
+        float value = 0;          // a volume, or stopBackgroundMusic's releaseData as 0 / 1
     };
 
     const char* name() const override { return "recording"; }

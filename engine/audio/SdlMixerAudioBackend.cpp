@@ -18,7 +18,9 @@ constexpr int kChunkSamples = 1024;
 
 bool deviceOpen = false;  // SDL2_mixer has one device per process
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open(std::string* er
     if (deviceOpen) return fail("the audio device is already open");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
     const int wanted = MIX_INIT_MP3 | MIX_INIT_OGG;
-    if ((Mix_Init(wanted) & wanted) != wanted) HW_LOGW("audio: mp3 or ogg decoding unavailable: %s", Mix_GetError());
+    if ((Mix_Init(wanted) & wanted) != wanted)
+        HW_LOGW("audio: mp3 or ogg decoding unavailable: %s", Mix_GetError());
     const int allowed = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
     if (Mix_OpenAudioDevice(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSamples, nullptr, allowed) != 0) {
         std::string why = Mix_GetError();
@@ -94,7 +97,9 @@ bool SdlMixerAudioBackend::loadMusic(const std::string& path) {
     return true;
 }
 
-void SdlMixerAudioBackend::preloadBackgroundMusic(const std::string& path) { loadMusic(path); }
+void SdlMixerAudioBackend::preloadBackgroundMusic(const std::string& path) {
+    loadMusic(path);
+}
 
 void SdlMixerAudioBackend::playBackgroundMusic(const std::string& path, bool loop) {
     // A tune that cannot be loaded still replaces the one playing: loadMusic has freed it.
@@ -107,15 +112,25 @@ void SdlMixerAudioBackend::stopBackgroundMusic(bool releaseData) {
     if (releaseData) freeMusic();
 }
 
-void SdlMixerAudioBackend::pauseBackgroundMusic() { Mix_PauseMusic(); }
-void SdlMixerAudioBackend::resumeBackgroundMusic() { Mix_ResumeMusic(); }
+void SdlMixerAudioBackend::pauseBackgroundMusic() {
+    Mix_PauseMusic();
+}
+void SdlMixerAudioBackend::resumeBackgroundMusic() {
+    Mix_ResumeMusic();
+}
 
 // The mixer counts paused music as playing; the facade does not.
-bool SdlMixerAudioBackend::isBackgroundMusicPlaying() const { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool SdlMixerAudioBackend::isBackgroundMusicPlaying() const {
+    return Mix_PlayingMusic() && !Mix_PausedMusic();
+}
 
-double SdlMixerAudioBackend::musicSeconds() const { return music_ ? Mix_MusicDuration(music_) : -1.0; }
+double SdlMixerAudioBackend::musicSeconds() const {
+    return music_ ? Mix_MusicDuration(music_) : -1.0;
+}
 
-void SdlMixerAudioBackend::setBackgroundMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+void SdlMixerAudioBackend::setBackgroundMusicVolume(float volume) {
+    Mix_VolumeMusic(mixerVolume(volume));
+}
 
 // --- effects ---
 
@@ -130,7 +145,9 @@ Mix_Chunk* SdlMixerAudioBackend::chunk(const std::string& path) {
     return loaded;
 }
 
-void SdlMixerAudioBackend::preloadEffect(const std::string& path) { chunk(path); }
+void SdlMixerAudioBackend::preloadEffect(const std::string& path) {
+    chunk(path);
+}
 
 int SdlMixerAudioBackend::startChannel(Mix_Chunk* sound, bool loop) {
     int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
@@ -181,15 +198,24 @@ void SdlMixerAudioBackend::stopAllEffects() {
     }
 }
 
-void SdlMixerAudioBackend::pauseAllEffects() { Mix_Pause(-1); }
-void SdlMixerAudioBackend::resumeAllEffects() { Mix_Resume(-1); }
+void SdlMixerAudioBackend::pauseAllEffects() {
+    // The mixer marks a paused channel with the tick count, so a pause in SDL's first millisecond
+    // (tick 0) would pause nothing.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(-1);
+}
+void SdlMixerAudioBackend::resumeAllEffects() {
+    Mix_Resume(-1);
+}
 
 void SdlMixerAudioBackend::setEffectsVolume(float volume) {
     effectsVolume_ = mixerVolume(volume);
     Mix_Volume(-1, effectsVolume_);
 }
 
-void SdlMixerAudioBackend::beginFrame() { ++frame_; }
+void SdlMixerAudioBackend::beginFrame() {
+    ++frame_;
+}
 
 bool SdlMixerAudioBackend::isEffectPlaying(unsigned int handle) const {
     if (handle == 0) return false;

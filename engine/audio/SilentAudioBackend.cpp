@@ -7,10 +7,14 @@ void SilentAudioBackend::playBackgroundMusic(const std::string&, bool) {}
 void SilentAudioBackend::stopBackgroundMusic(bool) {}
 void SilentAudioBackend::pauseBackgroundMusic() {}
 void SilentAudioBackend::resumeBackgroundMusic() {}
-bool SilentAudioBackend::isBackgroundMusicPlaying() const { return false; }
+bool SilentAudioBackend::isBackgroundMusicPlaying() const {
+    return false;
+}
 
 void SilentAudioBackend::preloadEffect(const std::string&) {}
-unsigned int SilentAudioBackend::playEffect(const std::string&, bool) { return 0; }
+unsigned int SilentAudioBackend::playEffect(const std::string&, bool) {
+    return 0;
+}
 void SilentAudioBackend::stopEffect(unsigned int) {}
 void SilentAudioBackend::stopAllEffects() {}
 void SilentAudioBackend::pauseAllEffects() {}

@@ -69,10 +69,18 @@ std::unique_ptr<AudioBackend> openMixer() {
 
 const BackendKind kBackends[] = {
     {"recording", [] { return std::make_unique<RecordingAudioBackend>(); },
-     [](AudioBackend* b, unsigned int h) { return static_cast<RecordingAudioBackend*>(b)->isEffectPlaying(h); }},
+     [](AudioBackend* b, unsigned int h) {
+         return static_cast<RecordingAudioBackend*>(b)->isEffectPlaying(h);
+     }},
     {"sdlMixer", openMixer,
-     [](AudioBackend* b, unsigned int h) { return static_cast<SdlMixerAudioBackend*>(b)->isEffectPlaying(h); }},
+     [](AudioBackend* b, unsigned int h) {
+         return static_cast<SdlMixerAudioBackend*>(b)->isEffectPlaying(h);
+     }},
 };
+
+void PrintTo(const BackendKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
 
 class AudioRulesTest : public AudioTest, public ::testing::WithParamInterface<BackendKind> {
 protected:
@@ -86,7 +94,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, AudioRulesTest, ::testing::ValuesIn(kBackends),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_P(AudioRulesTest, StopAllSparesOnlyOneShotEffectsStartedThisFrame) {
     // The drag's looping moving sound, and an earlier clip, from a previous frame...
@@ -258,9 +266,8 @@ TEST_F(AudioEngineTest, EmptyPathsReachNoBackendAndNoListener) {
 
 TEST_F(AudioEngineTest, ListenerHearsEveryPlayRequestInOrder) {
     std::vector<std::string> heard;
-    audio().setPlayListener([&](const std::string& kind, const std::string& path) {
-        heard.push_back(kind + " " + path);
-    });
+    audio().setPlayListener(
+        [&](const std::string& kind, const std::string& path) { heard.push_back(kind + " " + path); });
     audio().playBackgroundMusic(kBeep);
     audio().playEffect(kBeepOgg);
     audio().playEffect(kMissing);

@@ -1,0 +1,87 @@
+#include "engine/audio/SdlMixerAudioBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+
+using namespace engine;
+
+namespace {
+
+// Decoding real files on SDL's dummy driver (the ctest environment sets it; so do we, if unset).
+class SdlMixerAudioBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        savedSearchPaths_ = FileUtils::getInstance()->getSearchPaths();
+        FileUtils::getInstance()->setSearchPaths({HOUSEWORK_TEST_DATA});
+        std::string why;
+        mixer_ = SdlMixerAudioBackend::open(&why);
+        ASSERT_TRUE(mixer_) << why;
+    }
+    void TearDown() override {
+        mixer_.reset();
+        FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
+    }
+    std::unique_ptr<SdlMixerAudioBackend> mixer_;
+
+private:
+    std::vector<std::string> savedSearchPaths_;
+};
+
+TEST_F(SdlMixerAudioBackendTest, DecodesAndPlaysMp3AndOgg) {
+    const struct {
+        std::string path;
+        double minSeconds, maxSeconds;
+        bool fixture;  // ours, always there; the others come from Resources/
+    } sounds[] = {
+        {"audio/beep.mp3", 0.25, 0.40, true},
+        {"audio/beep.ogg", 0.25, 0.40, true},
+        {"Sounds/negative/female_displeased.mp3", 0.1, 10.0, false},
+    };
+    for (const auto& s : sounds) {
+        SCOPED_TRACE(s.path);
+        if (!FileUtils::getInstance()->isFileExist(s.path)) {
+            if (s.fixture)
+                ADD_FAILURE() << "missing fixture";
+            else
+                std::printf("note: %s is not in Resources/ yet\n", s.path.c_str());
+            continue;
+        }
+        const double seconds = mixer_->effectSeconds(s.path);
+        EXPECT_GE(seconds, s.minSeconds);
+        EXPECT_LE(seconds, s.maxSeconds);
+        const unsigned int handle = mixer_->playEffect(s.path, false);
+        EXPECT_NE(handle, 0u);
+        EXPECT_TRUE(mixer_->isEffectPlaying(handle));
+
+        mixer_->playBackgroundMusic(s.path, true);
+        EXPECT_TRUE(mixer_->isBackgroundMusicPlaying());
+        EXPECT_GE(mixer_->musicSeconds(), s.minSeconds);
+        EXPECT_LE(mixer_->musicSeconds(), s.maxSeconds);
+        mixer_->stopAllEffects();
+    }
+}
+
+TEST_F(SdlMixerAudioBackendTest, AStoppedTuneStaysLoadedUntilReleased) {
+    mixer_->preloadBackgroundMusic("audio/beep.ogg");
+    EXPECT_GT(mixer_->musicSeconds(), 0);
+    mixer_->playBackgroundMusic("audio/beep.ogg", true);
+    mixer_->stopBackgroundMusic(false);
+    EXPECT_GT(mixer_->musicSeconds(), 0);
+    mixer_->stopBackgroundMusic(true);
+    EXPECT_LT(mixer_->musicSeconds(), 0);
+}
+
+TEST_F(SdlMixerAudioBackendTest, ManyEffectsAtOnceAllGetAChannel) {
+    std::vector<unsigned int> handles;
+    for (int i = 0; i < 40; ++i) handles.push_back(mixer_->playEffect("audio/beep.mp3", true));
+    for (unsigned int handle : handles) EXPECT_TRUE(mixer_->isEffectPlaying(handle)) << handle;
+}
+
+}  // namespace
