@@ -1,0 +1,262 @@
+"""The scene backgrounds: 1024 x 768 JPEG each.
+
+A background covers the screen and is cropped on the longer axis: on a 16:9
+screen only rows 96-672 show, on a 20:9 phone rows 154-615; on a 5:4 screen
+columns 32-992. So every picture keeps what matters in the middle band and lets
+its top, bottom and side edges run on (more wall, more floor) without anything
+that must be seen whole. Activity positions below are in the game's design
+units (y upwards); in this picture y is downwards, so y_svg = 768 - y.
+"""
+from svglib import BG, C, NOSTROKE, OUTLINE, circle, ellipse, face, group, line, path, rect, shadow, shine
+import scenery as s
+
+W, H = 1024, 768
+CROP = ("1024 x 768, the design area; cropped on the longer axis (16:9 keeps rows 96-672, "
+        "5:4 keeps columns 32-992), so the edges hold only wall and floor")
+
+
+def bg(name, note, body):
+    return (f"UI/background/{name}.jpg", W, H, CROP + ". " + note, group(body, width=BG))
+
+
+# --- home --------------------------------------------------------------------
+
+def house(door_open):
+    # Play stands at P(511.5, 371): y_svg 397, a 240 px disc from 277 to 517, so
+    # it sits on the house front like a round sign above the door. The sound and
+    # more-games buttons (150 px) stand at (238, 649) and (784, 649), so the
+    # door (x 442-582, y 525-700) fits between them and under the sign. Roof top
+    # at 112 stays inside the 16:9 crop; the door is whole down to 672.
+    b = s.sky(0, 600) + s.sun(130, 175, 52)
+    b += s.cloud(790, 150, 1.0) + s.cloud(980, 250, 0.7) + s.cloud(330, 110, 0.6)
+    b += path("M-20 560 Q250 500 520 545 Q800 505 1044 550 L1044 790 L-20 790 Z", "green")
+    b += path("M-20 650 Q300 610 1044 660 L1044 790 L-20 790 Z", "#8bd66a", "stroke:none")
+    # chimney and roof
+    b += rect(700, 120, 70, 110, "red_d", 6) + rect(690, 108, 90, 24, "red", 6)
+    b += path("M130 290 L512 112 L894 290 Z", "red")
+    for k in range(1, 4):
+        y = 112 + k * 44
+        x = (y - 112) / 178 * 382
+        b += line(f"M{512 - x:.1f} {y} L{512 + x:.1f} {y}", 3.5, C["red_d"])
+    b += circle(512, 205, 34, "yellow") + circle(512, 205, 22, "sky", "stroke-width:3.5")
+    # wall
+    b += rect(170, 280, 684, 430, "wall")
+    for y in range(320, 700, 46):
+        b += line(f"M172 {y} L852 {y}", 2.5, C["wall_d"])
+    b += rect(140, 272, 744, 26, "red_d", 10)
+    # windows with flower boxes
+    for x in (205, 680):
+        b += rect(x, 350, 140, 130, "sky", 6) + rect(x - 10, 340, 160, 150, "none", 10, "fill:none")
+        b += line(f"M{x + 70} 350 L{x + 70} 480 M{x} 415 L{x + 140} 415", 8, C["white"])
+        b += shine(f"M{x + 8} 400 L{x + 40} 358 L{x + 56} 358 L{x + 8} 420 Z", 0.4)
+        b += rect(x - 12, 480, 164, 30, "wood", 8)
+        for i, col in enumerate(("pink", "yellow", "red", "purple", "orange")):
+            b += circle(x + 10 + i * 30, 472, 13, col, "stroke-width:3.5")
+    # a cat in the left window
+    b += path("M240 480 L240 440 L250 420 L262 436 L288 436 L300 420 L310 440 L310 480 Z", "orange", "stroke-width:4")
+    b += face(275, 452, 0.55)
+    # the door
+    if door_open:
+        b += path("M442 700 L442 585 A70 70 0 0 1 582 585 L582 700 Z", "#fff1a8")
+        b += path("M442 700 L442 585 A70 70 0 0 1 582 585 L582 700 Z", "none",
+                  "fill:url(#glow);stroke:none")
+        b += rect(442, 660, 140, 40, "#f6c26b", 0, "stroke-width:3")
+        b += s.teddy(540, 690, 0.5)
+        b += path("M442 700 L442 540 L392 520 L392 724 Z", "red")
+        b += circle(405, 620, 7, "yellow", "stroke-width:3")
+        b += path("M442 700 L582 700 L640 748 L384 748 Z", "#fff1a8", "fill-opacity:0.55;stroke:none")
+    else:
+        b += path("M442 700 L442 585 A70 70 0 0 1 582 585 L582 700 Z", "red")
+        b += path("M462 690 L462 590 A50 50 0 0 1 562 590 L562 690 Z", "red_d", "stroke-width:3")
+        b += circle(560, 640, 8, "yellow", "stroke-width:3.5")
+        b += circle(512, 585, 16, "sky", "stroke-width:3.5")
+    b += rect(420, 698, 184, 22, "grey", 8)
+    # path, bushes and flowers
+    b += path("M430 720 L594 720 L660 790 L364 790 Z", "#f3d7a5")
+    for x, r in ((110, 60), (930, 64), (175, 45), (860, 48)):
+        b += circle(x, 690, r, "green_d")
+    for x in (60, 140, 890, 990):
+        b += circle(x, 668, 9, "pink", "stroke-width:3") + circle(x + 30, 700, 9, "yellow", "stroke-width:3")
+    return b
+
+
+GLOW = ('<radialGradient id="glow" cx="0.5" cy="0.6" r="0.6">'
+                       '<stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/>'
+                       '<stop offset="1" stop-color="#ffd35c" stop-opacity="0"/></radialGradient>')
+
+
+# --- cleaning ------------------------------------------------------------------
+
+def bedroom():
+    # The bin rises to (171.5, 84), y_svg 684, bottom left; the paper balls stop
+    # at (495, 501.5), (404, 239.5), (688.5, 205), (1029, 228.5): y_svg 266-563,
+    # all on the floor, so the floor starts at y_svg 235. The blot is at
+    # (503.5, 306.5) = y_svg 461.5, the middle of a bare stretch of boards; the
+    # mop arrives at (804.5, 352.5) in front of the chest of drawers.
+    b = s.wallpaper(0, 240, "#cfe6fb", "#ffffff")
+    b += s.window(400, 40, 220, 150, "yellow")
+    b += s.frame_picture(680, 70, 110, 90, "fish")
+    # the bed on the left, against the wall
+    b += rect(30, 90, 36, 210, "wood", 10) + rect(-40, 170, 330, 90, "#ff9fbe", 18)
+    b += rect(-40, 150, 300, 40, "white", 16) + ellipse(100, 150, 70, 28, "white")
+    b += rect(254, 130, 30, 170, "wood", 10)
+    b += rect(-40, 250, 326, 30, "wood_d", 8)
+    for x in (40, 120, 200):
+        b += circle(x, 215, 10, "yellow", "stroke-width:3")
+    b += s.teddy(120, 160, 0.45)
+    # chest of drawers on the right
+    b += rect(820, 70, 230, 180, "wood_l", 12)
+    for k in range(3):
+        b += rect(836, 84 + k * 54, 198, 44, "wood", 8, "stroke-width:3.5") + circle(935, 106 + k * 54, 7, "yellow", "stroke-width:3")
+    b += s.flower_pot(880, 70, 0.6) + s.toy_ball(980, 48, 20)
+    b += s.skirting(240, "white")
+    b += s.planks(246, 790)
+    b += path("M380 246 L640 246 L760 560 L260 560 Z", "#ffffff", "fill-opacity:0.12;stroke:none")
+    b += s.toy_ball(960, 700, 30) + s.toy_ball(40, 420, 22)
+    return bg("bg_bedroom", "Bedroom: wall 0-240, floor below with room for the bin, the balls, the blot "
+              "(503.5, 306.5) and the mop", b)
+
+
+def kitchen():
+    # The counter top "kitchen/desk.png" (900 x 440) stands at (558, 440):
+    # x 108-1008, y_svg 108-548. Around it the background shows the upper
+    # cupboards (0-100), the tiled wall at the sides and the cupboard fronts
+    # under the worktop (548 down).
+    b = s.tiles(0, 0, 1024, 560)
+    b += s.cabinet_row(-10, -20, 1034, 96, "#f6c17a")
+    b += s.wall_clock(56, 200, 38)
+    b += line("M40 300 L40 330 M70 300 L70 340", 4)
+    b += rect(20, 290, 70, 14, "grey_d", 5)
+    b += path("M32 330 Q40 370 48 330 Z", "grey", "stroke-width:3.5")
+    b += ellipse(70, 360, 14, 22, "wood", "stroke-width:3.5") + line("M70 338 L70 300", 5, C["wood_d"])
+    b += s.flower_pot(990, 440, 0.7)
+    b += s.counter_front(-10, 530, 1034, 780)
+    return bg("bg_kitchen", "Kitchen: the counter top covers the middle; cupboards above and below it", b)
+
+
+# --- kitchen set ---------------------------------------------------------------
+
+def dining_table():
+    # The dining table "dining_table/desk.png" stands at (520.5, 384), the middle
+    # of the picture, seen from above; the food spots reach from x 316 to 735 and
+    # y 205 to 585, and the tray comes in from the right to (918, 375.5). Around
+    # the table: a round rug on the floor boards, two chairs at the sides.
+    b = s.planks(0, 790, "wood_l", "wood")
+    b += s.rug(512, 384, 520, 330, "#ffb66b", "#ffd59e")
+    for x, flip in ((50, 1), (974, -1)):
+        b += rect(x - 55, 300, 110, 170, "red", 20) + rect(x - 40, 316, 80, 138, "#ff8a7a", 16, "stroke-width:3")
+    b += s.big_plant(70, 740, 0.9) + s.big_plant(960, 150, 0.7)
+    b += s.toy_ball(900, 690, 24)
+    return bg("bg_dining_table", "Dining room seen from above: table in the middle, rug, chairs at the sides", b)
+
+
+def wash_dishes():
+    # The sink rectangle is (0.2832, 0.2565, 0.4492, 0.4948) of the screen:
+    # x 290-750, y_svg 197-577; the drain and the puddle are at (517.5, 391) =
+    # y_svg 377; the tap stands at (509, 580.5) = y_svg 187.5 on the back rim.
+    # Sponges wait on the worktop at (107.5, 443.5), (115.5, 258.5), (923.5, 531.5).
+    b = s.tiles(0, 0, 1024, 140)
+    b += rect(-10, 110, 1044, 700, "#f4efe6")
+    b += rect(-10, 110, 1044, 24, "#e5ddd0")
+    for x in range(-10, 1034, 128):
+        b += line(f"M{x} 134 L{x + 60} 790", 2.5, "#e9e2d6")
+    # sink
+    b += rect(262, 168, 516, 428, "grey", 40)
+    b += rect(290, 197, 460, 380, "#b8c6d3", 30)
+    b += path("M300 230 Q300 207 323 207 L717 207 Q740 207 740 230 L740 260 Q520 240 300 260 Z", "#9fb0c0", "stroke:none")
+    b += circle(517.5, 377, 26, "grey_d") + circle(517.5, 377, 14, "#6f7c89", "stroke-width:3")
+    b += line("M505 377 L530 377 M517.5 365 L517.5 390", 3)
+    b += shine("M300 560 Q300 520 330 510 L340 520 Q314 530 314 560 Z", 0.4)
+    # dish rack and soap at the edges
+    b += s.plate(930, 690, 80, False) + s.plate(80, 640, 60, False)
+    b += rect(970, 380, 40, 70, "pink", 10) + rect(978, 360, 24, 24, "white", 6)
+    return bg("bg_wash_dishes", "Kitchen sink from above: the basin fills the sink rectangle, worktop round it", b)
+
+
+def put_plate():
+    # The shelf "put_plate/desk.png" stands at (519, 453), y_svg 315, and holds the
+    # four places between x 299 and 697, y_svg 267-478; the hand brings plates in
+    # from the right to (800-918, 375.5). Behind it: a tiled kitchen wall with a
+    # window strip at the top and a worktop at the bottom.
+    b = s.wallpaper(0, 620, "#fff0c9", "#ffd89b")
+    b += s.window(80, 40, 160, 120, "green") + s.window(790, 40, 160, 120, "green")
+    b += s.wall_clock(512, 64, 40)
+    b += s.counter_front(-10, 620, 1034, 790)
+    b += s.flower_pot(90, 620, 0.8) + s.plate(960, 600, 50, False)
+    return bg("bg_put_plate", "Kitchen wall behind the plate shelf; windows high up, worktop at the bottom", b)
+
+
+# --- laundry set ----------------------------------------------------------------
+
+def washing_place():
+    # The washer (about 330 x 430) lands at (856, 319): y_svg 449, x 690-1020;
+    # the box of dirty clothes at (251.5, 99), y_svg 669; the detergent waits at
+    # (292.5, 540), y_svg 228, on a wall shelf drawn at y_svg 300 for it; the
+    # floor line runs at y_svg 600 behind the washer's feet.
+    b = s.tiles(0, 0, 1024, 600, "#dff3ea", "#bfe3d2")
+    b += s.window(460, 70, 180, 150, "blue")
+    b += line("M60 60 Q300 110 420 60", 4) + rect(120, 76, 70, 80, "pink", 8) + rect(250, 86, 60, 64, "yellow", 8)
+    for x in (150, 160, 275, 285):
+        b += rect(x - 4, 70, 8, 20, "wood", 3, "stroke-width:2.5")
+    b += s.wall_shelf(170, 300, 250, ())
+    b += s.skirting(600, "white")
+    b += s.tiles(0, 600, 1024, 790, "#c9d8e8", "#a9bdd3", 96)
+    b += s.big_plant(60, 720, 0.8)
+    b += rect(640, 520, 40, 80, "blue", 10) + rect(648, 504, 24, 20, "white", 5)
+    return bg("bg_washing_place", "Laundry room: tiles, a shelf for the detergent, floor at 600", b)
+
+
+def iron_clothes():
+    # The ironing board stands at (538, 444), y_svg 324; the basket at
+    # (304.5, 195.5), y_svg 572.5; the shelf for folded clothes at (683.5, 180),
+    # y_svg 588; the iron waits at (800, 444). The floor line at y_svg 520 puts
+    # the basket and the shelf on the floor and the board in front of the wall.
+    b = s.stripes(0, 520, "#fde9b8", "#fbdc9c", 80)
+    b += s.window(90, 70, 170, 150, "pink")
+    b += s.frame_picture(820, 80, 120, 100, "house")
+    b += s.skirting(520, "white")
+    b += s.planks(526, 790, "#e8a866", "#c4844a")
+    b += s.big_plant(960, 660, 0.75)
+    return bg("bg_iron_clothes", "Ironing corner: striped wall, window at the top left, floor from 520", b)
+
+
+# --- market set -------------------------------------------------------------------
+
+def buy_vegetables():
+    # The stall counter "vegetables/buy_vegetables/desk.png" is at (528, 388.5),
+    # y_svg 379.5, covering the middle; the car drives in along the bottom to
+    # (385, 70), y_svg 698; the shopping card hangs at (130, 526.5), y_svg 241.5,
+    # over the left wall. A striped awning and crates of produce frame it.
+    b = s.wallpaper(0, 560, "#fff3d1", "#ffe2a0")
+    b += s.awning(12, 60)
+    b += s.wall_shelf(10, 436, 180) + s.wall_shelf(846, 286, 170)
+    b += s.crate(40, 500, 150, 60, "carrot") + s.crate(834, 500, 150, 60, "apple")
+    b += s.crate(860, 230, 140, 56, "tomato") + s.crate(30, 380, 140, 56, "cabbage")
+    b += rect(-10, 560, 1044, 240, "#e6d3b3")
+    for x in range(0, 1024, 96):
+        b += line(f"M{x} 560 L{x} 790", 2.5, "#cdb692")
+    b += line("M0 656 L1024 656", 2.5, "#cdb692")
+    return bg("bg_buy_vegetables", "Market stall: awning at the top, produce crates at the sides, floor for the car", b)
+
+
+def put_vegetables():
+    # The fridge stands at (529.5, 342), y_svg 426, its door at (538, 315.5); the
+    # car comes up to (287, 71), y_svg 697, bottom left, and the goods go into the
+    # fridge shelves between x 128 and 428 (design units of the layout file, in
+    # the content box). A kitchen wall with cupboards around the fridge.
+    b = s.tiles(0, 0, 1024, 640, "#fde2d2", "#f6c7ad")
+    b += s.cabinet_row(-10, -20, 230, 110, "#9fd3ef") + s.cabinet_row(830, -20, 1034, 110, "#9fd3ef")
+    b += s.window(850, 200, 140, 130, "yellow", True)
+    b += s.counter_front(-10, 440, 200, 640) + s.counter_front(860, 440, 1034, 640)
+    b += s.flower_pot(80, 440, 0.7)
+    b += s.planks(640, 790, "#d7a36c", "#b8773d")
+    return bg("bg_put_vegetables", "Kitchen with room for the fridge in the middle, worktops at the sides", b)
+
+
+def pictures():
+    return [
+        bg("bg_home_close", "Home: the house front, door closed", house(False)) + (GLOW,),
+        bg("bg_home_open", "Home: the house front, door open (shown when play is tapped)", house(True)) + (GLOW,),
+        bedroom(), kitchen(), dining_table(), wash_dishes(), put_plate(),
+        washing_place(), iron_clothes(), buy_vegetables(), put_vegetables(),
+    ]
