@@ -49,7 +49,7 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open(std::string* er
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     Mix_HaltChannel(-1);
-    freeMusic();
+    freeTunes();
     for (auto& [path, chunk] : chunks_) {
         if (chunk) Mix_FreeChunk(chunk);
     }
@@ -75,41 +75,41 @@ std::string SdlMixerAudioBackend::resolve(const std::string& path) {
 
 // --- music ---
 
-void SdlMixerAudioBackend::freeMusic() {
-    if (!music_) return;
+void SdlMixerAudioBackend::freeTunes() {
     Mix_HaltMusic();
-    Mix_FreeMusic(music_);
-    music_ = nullptr;
-    musicLoadedPath_.clear();
+    for (auto& [path, music] : tunes_) {
+        if (music) Mix_FreeMusic(music);
+    }
+    tunes_.clear();
 }
 
-bool SdlMixerAudioBackend::loadMusic(const std::string& path) {
-    if (music_ && musicLoadedPath_ == path) return true;
-    freeMusic();
-    std::string full = resolve(path);
-    if (full.empty()) return false;
-    music_ = Mix_LoadMUS(full.c_str());
-    if (!music_) {
-        reportOnce(path, Mix_GetError());
-        return false;
+Mix_Music* SdlMixerAudioBackend::tune(const std::string& path) {
+    if (auto it = tunes_.find(path); it != tunes_.end()) return it->second;
+    Mix_Music* loaded = nullptr;
+    if (std::string full = resolve(path); !full.empty()) {
+        loaded = Mix_LoadMUS(full.c_str());
+        if (!loaded) reportOnce(path, Mix_GetError());
     }
-    musicLoadedPath_ = path;
-    return true;
+    tunes_[path] = loaded;
+    return loaded;
 }
 
 void SdlMixerAudioBackend::preloadBackgroundMusic(const std::string& path) {
-    loadMusic(path);
+    tune(path);
 }
 
 void SdlMixerAudioBackend::playBackgroundMusic(const std::string& path, bool loop) {
-    // A tune that cannot be loaded still replaces the one playing: loadMusic has freed it.
-    if (!loadMusic(path)) return;
-    if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) reportOnce(path, Mix_GetError());
+    Mix_Music* music = tune(path);
+    if (!music) {
+        Mix_HaltMusic();  // a tune that cannot play still replaces the one playing
+        return;
+    }
+    if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) reportOnce(path, Mix_GetError());
 }
 
 void SdlMixerAudioBackend::stopBackgroundMusic(bool releaseData) {
     Mix_HaltMusic();
-    if (releaseData) freeMusic();
+    if (releaseData) freeTunes();
 }
 
 void SdlMixerAudioBackend::pauseBackgroundMusic() {
@@ -124,8 +124,9 @@ bool SdlMixerAudioBackend::isBackgroundMusicPlaying() const {
     return Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
-double SdlMixerAudioBackend::musicSeconds() const {
-    return music_ ? Mix_MusicDuration(music_) : -1.0;
+double SdlMixerAudioBackend::musicSeconds(const std::string& path) const {
+    auto it = tunes_.find(path);
+    return it != tunes_.end() && it->second ? Mix_MusicDuration(it->second) : -1.0;
 }
 
 void SdlMixerAudioBackend::setBackgroundMusicVolume(float volume) {

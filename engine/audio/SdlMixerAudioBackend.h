@@ -1,11 +1,12 @@
 #pragma once
 // Sound through SDL2_mixer on the default audio device: mp3 and ogg.
 //
-// Music is one Mix_Music, the tune most recently preloaded or played (looping plays pass -1 loops,
-// so the mixer repeats it with no gap). Effects are decoded once into a cache of Mix_Chunk keyed by
-// resource name and played on mixer channels (32 to begin with, more when all are busy). Each play
-// gets a fresh handle that is written beside its channel: a handle whose effect has ended, and whose
-// channel now plays something else, matches nothing, so a stale handle never stops another effect.
+// Music: each tune preloaded or played is opened once as a Mix_Music and kept until a stop that
+// releases data; looping plays pass -1 loops, so the mixer repeats the tune with no gap. Effects are decoded
+// once into a cache of Mix_Chunk keyed by resource name and played on mixer channels (32 to begin with, more
+// when all are busy). Each play gets a fresh handle that is written beside its channel: a handle whose effect
+// has ended, and whose channel now plays something else, matches nothing, so a stale handle never stops
+// another effect.
 //
 // Stop-all and the current frame: stopAllEffects() halts every channel except those whose one-shot
 // effect started since the last beginFrame(); a looping effect is halted whenever it started.
@@ -57,8 +58,8 @@ public:
     bool isEffectPlaying(unsigned int handle) const;
     // Length of a decoded effect in seconds (decoding it if needed); 0 when it cannot be decoded.
     double effectSeconds(const std::string& path);
-    // Length of the loaded tune in seconds; negative when none is loaded or it is unknown.
-    double musicSeconds() const;
+    // Length of a loaded tune in seconds; negative when it is not loaded or its length is unknown.
+    double musicSeconds(const std::string& path) const;
 
 private:
     struct Channel {
@@ -71,14 +72,13 @@ private:
     // The resolved file of a resource name, or empty (and one log line per name) when it is missing.
     std::string resolve(const std::string& path);
     void reportOnce(const std::string& path, const std::string& why);
-    bool loadMusic(const std::string& path);
-    void freeMusic();
+    Mix_Music* tune(const std::string& path);
+    void freeTunes();
     Mix_Chunk* chunk(const std::string& path);
     int startChannel(Mix_Chunk* chunk, bool loop);
     void halt(int channel);
 
-    Mix_Music* music_ = nullptr;
-    std::string musicLoadedPath_;
+    std::unordered_map<std::string, Mix_Music*> tunes_;   // null: known to be unplayable
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: known to be unplayable
     std::vector<Channel> channels_;
     std::set<std::string> reported_;

@@ -62,20 +62,26 @@ TEST_F(SdlMixerAudioBackendTest, DecodesAndPlaysMp3AndOgg) {
 
         mixer_->playBackgroundMusic(s.path, true);
         EXPECT_TRUE(mixer_->isBackgroundMusicPlaying());
-        EXPECT_GE(mixer_->musicSeconds(), s.minSeconds);
-        EXPECT_LE(mixer_->musicSeconds(), s.maxSeconds);
+        EXPECT_GE(mixer_->musicSeconds(s.path), s.minSeconds);
+        EXPECT_LE(mixer_->musicSeconds(s.path), s.maxSeconds);
         mixer_->stopAllEffects();
     }
 }
 
-TEST_F(SdlMixerAudioBackendTest, AStoppedTuneStaysLoadedUntilReleased) {
-    mixer_->preloadBackgroundMusic("audio/beep.ogg");
-    EXPECT_GT(mixer_->musicSeconds(), 0);
-    mixer_->playBackgroundMusic("audio/beep.ogg", true);
+TEST_F(SdlMixerAudioBackendTest, TunesStayLoadedUntilAStopReleasesThem) {
+    const std::string preloaded = "audio/beep.mp3", played = "audio/beep.ogg";
+    mixer_->preloadBackgroundMusic(preloaded);
+    mixer_->playBackgroundMusic(played, true);
+    EXPECT_TRUE(mixer_->isBackgroundMusicPlaying()) << "preloading one tune and playing another";
     mixer_->stopBackgroundMusic(false);
-    EXPECT_GT(mixer_->musicSeconds(), 0);
+    EXPECT_GT(mixer_->musicSeconds(preloaded), 0);
+    EXPECT_GT(mixer_->musicSeconds(played), 0);
+
     mixer_->stopBackgroundMusic(true);
-    EXPECT_LT(mixer_->musicSeconds(), 0);
+    EXPECT_LT(mixer_->musicSeconds(preloaded), 0);
+    EXPECT_LT(mixer_->musicSeconds(played), 0);
+    mixer_->playBackgroundMusic(played, false);
+    EXPECT_TRUE(mixer_->isBackgroundMusicPlaying()) << "a released tune loads again";
 }
 
 TEST_F(SdlMixerAudioBackendTest, ManyEffectsAtOnceAllGetAChannel) {
