@@ -54,7 +54,8 @@ public:
     void setBackgroundMusicVolume(float volume);
     void setEffectsVolume(float volume);
 
-    // Called by the frame loop at the start of each frame (see the stop-all rule above).
+    // Called by the frame loop at the start of each frame, before input is delivered (see the
+    // stop-all rule above).
     void beginFrame();
 
     // Hears every request to play: kind "music" or "effect", and the path as given. It is called
