@@ -121,9 +121,9 @@ public:
     virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return color_; }
     Color3B getDisplayedColor() const;
-    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    void setCascadeOpacityEnabled(bool enabled);
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
-    void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
+    void setCascadeColorEnabled(bool enabled);
     bool isCascadeColorEnabled() const { return cascadeColor_; }
 
     // The shader program used to draw this node (null: the engine's standard one). Retained.
@@ -190,8 +190,11 @@ protected:
 
 private:
     void insertChild(Node* child, int zOrder);
-    void sortChildrenIfNeeded();
     void detachChild(Node* child, bool cleanup);
+    // Calls updateDisplayedColor on this node and on every descendant whose displayed values depend on it.
+    void displayedColorChanged();
+    // The children, each retained, for walks during which the tree may change (release with releaseAll).
+    std::vector<Node*> retainedChildren() const;
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
@@ -219,7 +222,8 @@ private:
     GLProgram* shaderProgram_ = nullptr;
 
     bool running_ = false;
-    bool childrenNeedSort_ = false;
+    // Whether anything was ever scheduled on this node (saves a scheduler look-up when it dies).
+    bool everScheduled_ = false;
 
     friend class Director;
 };
