@@ -1,7 +1,8 @@
 #pragma once
 // The drawing view: the frame size in pixels and the design resolution (in points) it shows.
 // With the show-all policy the scale is the smaller of the two pixel-to-point ratios on both axes and
-// the design area is centred; the visible size is the design resolution.
+// the design area is centred; the visible size is the design resolution. (Exact-fit scales each axis on
+// its own; no-border takes the larger ratio and shows the centred part of the design area that fits.)
 // Touches reach the engine in points of the design resolution, origin bottom-left.
 #include "engine/base/Point.h"
 #include "engine/base/Rect.h"
@@ -18,6 +19,7 @@ public:
     void setFrameSize(float width, float height);
     // Window size in pixels.
     const Size& getFrameSize() const { return frameSize_; }
+    // Until a design resolution is set, it follows the frame size (scale 1).
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     const Size& getDesignResolutionSize() const { return designSize_; }
     float getScaleX() const { return scaleX_; }
@@ -41,9 +43,11 @@ public:
 
 private:
     GLView() = default;
+    void updateScale();
     Size frameSize_;
     Size designSize_;
     ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
+    bool designSet_ = false;
     float scaleX_ = 1, scaleY_ = 1;
     Rect viewport_;
 };

@@ -1,0 +1,97 @@
+#include "engine/platform/GLView.h"
+
+#include <algorithm>
+
+#include "engine/Director.h"
+#include "engine/event/TouchDispatcher.h"
+
+namespace engine {
+
+GLView* GLView::getInstance() {
+    static GLView view;
+    return &view;
+}
+
+void GLView::setFrameSize(float width, float height) {
+    frameSize_ = Size(width, height);
+    if (!designSet_) designSize_ = frameSize_;
+    updateScale();
+}
+
+void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    if (width <= 0 || height <= 0) return;
+    designSize_ = Size(width, height);
+    policy_ = policy;
+    designSet_ = true;
+    updateScale();
+}
+
+void GLView::updateScale() {
+    if (designSize_.width <= 0 || designSize_.height <= 0 || frameSize_.width <= 0 ||
+        frameSize_.height <= 0) {
+        scaleX_ = scaleY_ = 1;
+        viewport_ = Rect(0, 0, frameSize_.width, frameSize_.height);
+        return;
+    }
+    scaleX_ = frameSize_.width / designSize_.width;
+    scaleY_ = frameSize_.height / designSize_.height;
+    if (policy_ == ResolutionPolicy::ShowAll) {
+        scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
+    } else if (policy_ == ResolutionPolicy::NoBorder) {
+        scaleX_ = scaleY_ = std::max(scaleX_, scaleY_);
+    }
+    const float width = designSize_.width * scaleX_;
+    const float height = designSize_.height * scaleY_;
+    viewport_ = Rect((frameSize_.width - width) / 2, (frameSize_.height - height) / 2, width, height);
+}
+
+Size GLView::getVisibleSize() const {
+    if (policy_ == ResolutionPolicy::NoBorder) {
+        return Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);
+    }
+    return designSize_;
+}
+
+Point GLView::getVisibleOrigin() const {
+    if (policy_ == ResolutionPolicy::NoBorder) {
+        const Size visible = getVisibleSize();
+        return Point((designSize_.width - visible.width) / 2, (designSize_.height - visible.height) / 2);
+    }
+    return Point(0, 0);
+}
+
+Rect GLView::getViewportRect() const {
+    return viewport_;
+}
+
+Point GLView::convertPixelsToPoints(float px, float py) const {
+    const float fromBottom = frameSize_.height - py;
+    return Point((px - viewport_.origin.x) / scaleX_, (fromBottom - viewport_.origin.y) / scaleY_);
+}
+
+Point GLView::convertPointsToPixels(const Point& p) const {
+    const float fromBottom = p.y * scaleY_ + viewport_.origin.y;
+    return Point(p.x * scaleX_ + viewport_.origin.x, frameSize_.height - fromBottom);
+}
+
+void GLView::handleTouchBegin(int id, float px, float py) {
+    Director::getInstance()->getTouchDispatcher()->handleTouch(TouchDispatcher::Phase::Began, id,
+                                                               convertPixelsToPoints(px, py));
+}
+
+void GLView::handleTouchMove(int id, float px, float py) {
+    Director::getInstance()->getTouchDispatcher()->handleTouch(TouchDispatcher::Phase::Moved, id,
+                                                               convertPixelsToPoints(px, py));
+}
+
+void GLView::handleTouchEnd(int id, float px, float py) {
+    Director::getInstance()->getTouchDispatcher()->handleTouch(TouchDispatcher::Phase::Ended, id,
+                                                               convertPixelsToPoints(px, py));
+}
+
+void GLView::handleTouchCancel(int id, float px, float py) {
+    Director::getInstance()->getTouchDispatcher()->handleTouch(TouchDispatcher::Phase::Cancelled, id,
+                                                               convertPixelsToPoints(px, py));
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/platform/QuitSignal.h"
+
+#include <csignal>
+
+namespace engine {
+
+namespace {
+volatile std::sig_atomic_t g_quit = 0;
+bool g_installed = false;
+
+extern "C" void onQuitSignal(int) {
+    g_quit = 1;
+}
+}  // namespace
+
+void QuitSignal::install() {
+    if (g_installed) {
+        return;
+    }
+    g_installed = true;
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool QuitSignal::requested() {
+    return g_quit != 0;
+}
+
+void QuitSignal::request() {
+    g_quit = 1;
+}
+
+void QuitSignal::clear() {
+    g_quit = 0;
+}
+
+}  // namespace engine
