@@ -112,7 +112,6 @@ def bedroom():
     b += s.skirting(240, "white")
     b += s.planks(246, 790)
     b += path("M380 246 L640 246 L760 560 L260 560 Z", "#ffffff", "fill-opacity:0.12;stroke:none")
-    b += s.toy_ball(960, 700, 30) + s.toy_ball(40, 420, 22)
     return bg("bg_bedroom", "Bedroom: wall 0-240, floor below with room for the bin, the balls, the blot "
               "(503.5, 306.5) and the mop", b)
 
@@ -146,7 +145,6 @@ def dining_table():
     for x, flip in ((50, 1), (974, -1)):
         b += rect(x - 55, 300, 110, 170, "red", 20) + rect(x - 40, 316, 80, 138, "#ff8a7a", 16, "stroke-width:3")
     b += s.big_plant(70, 740, 0.9) + s.big_plant(960, 150, 0.7)
-    b += s.toy_ball(900, 690, 24)
     return bg("bg_dining_table", "Dining room seen from above: table in the middle, rug, chairs at the sides", b)
 
 
