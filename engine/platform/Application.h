@@ -6,7 +6,18 @@
 
 namespace engine {
 
-enum class LanguageType { English, Chinese, French, Italian, German, Spanish, Russian, Korean, Japanese, Other };
+enum class LanguageType {
+    English,
+    Chinese,
+    French,
+    Italian,
+    German,
+    Spanish,
+    Russian,
+    Korean,
+    Japanese,
+    Other
+};
 
 class Application {
 public:
@@ -35,7 +46,18 @@ public:
     LanguageType getCurrentLanguage() const;
     void setCurrentLanguage(LanguageType language);
     // Maps a two-letter code ("en", "zh", "ja", ...) to a language; unknown codes give Other.
+    // Longer locale names are cut at the first '_', '.', '@' or '-' ("pt_BR.UTF-8" -> "pt"); case is ignored.
     static LanguageType languageFromCode(const std::string& code);
+    // The language the environment's locale names: the first non-empty of LC_ALL, LC_MESSAGES, LANG;
+    // none, "C" or "POSIX" give English.
+    static LanguageType languageFromEnvironment();
+
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+private:
+    int targetPlatform_ = kPlatformLinux;
+    LanguageType language_;
 };
 
 }  // namespace engine

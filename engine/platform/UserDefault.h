@@ -1,7 +1,11 @@
 #pragma once
 // The settings store: a few keys in one small file, "settings" in FileUtils' writable directory.
-// Written atomically (temporary file, flush, rename) on flush(). A missing, unreadable or corrupt
-// file means defaults and one log line; an unwritable one keeps the settings in memory for the run.
+// Written atomically (temporary file in the same directory, flush, fsync, rename) on flush(). A missing,
+// unreadable or corrupt file means defaults and one log line; an unwritable one keeps the settings in
+// memory for the run (one log line).
+// The file: one "key=value" a line. In keys and values a backslash, '=', newline and carriage return are
+// written as \\, \=, \n and \r (a backslash before the character). Booleans are "true" / "false",
+// integers decimal.
 #include <map>
 #include <string>
 
@@ -26,7 +30,9 @@ public:
 private:
     UserDefault() = default;
     void ensureLoaded();
+    void set(const std::string& key, const std::string& value);
     bool loaded_ = false;
+    bool writeFailureLogged_ = false;
     std::map<std::string, std::string> values_;
 };
 
