@@ -1,0 +1,177 @@
+// Every file the game loads by name must be in Resources/. The names live in one
+// list, art/manifest.txt, which each new screen or chore extends.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Entry {
+    std::string path;
+    std::string group;
+    int line;
+};
+
+fs::path resourcesDir() {
+    return fs::path(HOUSEWORK_SOURCE_DIR) / "Resources";
+}
+
+// Reads the manifest: one path a line, '#' comments, "## name" starts a group.
+std::vector<Entry> readManifest() {
+    std::ifstream in(fs::path(HOUSEWORK_SOURCE_DIR) / "art" / "manifest.txt");
+    std::vector<Entry> entries;
+    std::string text;
+    std::string group = "(no group)";
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        if (text.rfind("## ", 0) == 0) {
+            group = text.substr(3);
+            continue;
+        }
+        if (text.empty() || text[0] == '#') {
+            continue;
+        }
+        entries.push_back({text, group, line});
+    }
+    return entries;
+}
+
+struct PixelSize {
+    uint32_t width;
+    uint32_t height;
+    bool operator==(const PixelSize&) const = default;
+};
+
+std::vector<unsigned char> readBytes(const fs::path& file, size_t limit) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> bytes(limit);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+uint32_t bigEndian(const std::vector<unsigned char>& b, size_t at, int count) {
+    uint32_t v = 0;
+    for (int i = 0; i < count; ++i) {
+        v = (v << 8) | b[at + static_cast<size_t>(i)];
+    }
+    return v;
+}
+
+// The size written in a PNG's header or a JPEG's frame header; nothing when the
+// file is neither.
+std::optional<PixelSize> pictureSize(const fs::path& file) {
+    const auto b = readBytes(file, 1 << 16);
+    static const std::array<unsigned char, 8> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() >= 24 && std::equal(png.begin(), png.end(), b.begin())) {
+        return PixelSize{bigEndian(b, 16, 4), bigEndian(b, 20, 4)};
+    }
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) {
+        return std::nullopt;
+    }
+    size_t i = 2;
+    while (i + 9 < b.size() && b[i] == 0xFF) {
+        const unsigned char marker = b[i + 1];
+        if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+            return PixelSize{bigEndian(b, i + 7, 2), bigEndian(b, i + 5, 2)};
+        }
+        i += 2 + bigEndian(b, i + 2, 2);
+    }
+    return std::nullopt;
+}
+
+bool isPicture(const std::string& path) {
+    return path.ends_with(".png") || path.ends_with(".jpg");
+}
+
+TEST(ResourcesTest, ManifestListsEachFileOnceAsAPlainRelativePath) {
+    const auto entries = readManifest();
+    ASSERT_FALSE(entries.empty()) << "art/manifest.txt is missing or empty";
+    std::set<std::string> seen;
+    for (const auto& e : entries) {
+        SCOPED_TRACE("manifest line " + std::to_string(e.line) + ": " + e.path);
+        EXPECT_TRUE(seen.insert(e.path).second) << "listed twice";
+        EXPECT_FALSE(fs::path(e.path).is_absolute());
+        EXPECT_EQ(e.path.find(".."), std::string::npos);
+        EXPECT_EQ(e.path.find('\\'), std::string::npos);
+        EXPECT_NE(e.path.front(), ' ');
+        EXPECT_NE(e.path.back(), ' ');
+    }
+}
+
+// Sounds and particle files come from their own build scripts: a group that is
+// still missing shows up here by name, with every missing file.
+TEST(ResourcesTest, EveryFileTheGameNamesIsInResources) {
+    std::map<std::string, std::vector<std::string>> missing;
+    for (const auto& e : readManifest()) {
+        const fs::path file = resourcesDir() / e.path;
+        if (!fs::is_regular_file(file) || fs::file_size(file) == 0) {
+            missing[e.group].push_back(e.path);
+        }
+    }
+    for (const auto& [group, paths] : missing) {
+        std::string list;
+        for (const auto& p : paths) {
+            list += "\n  " + p;
+        }
+        ADD_FAILURE() << "group \"" << group << "\": " << paths.size()
+                      << " file(s) missing under Resources/:" << list;
+    }
+}
+
+TEST(ResourcesTest, EveryPictureIsAPngOrJpegOfItsKind) {
+    for (const auto& e : readManifest()) {
+        if (!isPicture(e.path) || !fs::exists(resourcesDir() / e.path)) {
+            continue;
+        }
+        SCOPED_TRACE(e.path);
+        const auto b = readBytes(resourcesDir() / e.path, 4);
+        ASSERT_GE(b.size(), 4U);
+        if (e.path.ends_with(".png")) {
+            EXPECT_EQ(b[1], 'P');
+            EXPECT_EQ(b[2], 'N');
+        } else {
+            EXPECT_EQ(b[0], 0xFF);
+            EXPECT_EQ(b[1], 0xD8);
+        }
+        EXPECT_TRUE(pictureSize(resourcesDir() / e.path).has_value());
+    }
+}
+
+// Sizes the game's layout depends on: the dialog's nine-slice rectangle, the
+// brush's name, and backgrounds made for the design area.
+TEST(ResourcesTest, PicturesHaveTheSizesTheLayoutReliesOn) {
+    struct Case {
+        std::string path;
+        PixelSize size;
+    };
+    std::vector<Case> cases = {
+        {"UI/popup_box.png", {416, 268}},
+        {"UI/pen/brush_96.png", {96, 96}},
+    };
+    for (const auto& e : readManifest()) {
+        if (e.path.ends_with(".jpg")) {
+            cases.push_back({e.path, {1024, 768}});
+        }
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto size = pictureSize(resourcesDir() / c.path);
+        ASSERT_TRUE(size.has_value());
+        EXPECT_EQ(size->width, c.size.width);
+        EXPECT_EQ(size->height, c.size.height);
+    }
+}
+
+}  // namespace
