@@ -1,0 +1,166 @@
+#include "engine/render/GLProgram.h"
+
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/render/GLStateCache.h"
+
+namespace engine {
+
+namespace {
+
+const char* const kVertexSource = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 u_MVPMatrix;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = u_MVPMatrix * a_position;
+    v_fragmentColor = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* const kFragmentSource = R"(
+precision mediump float;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D CC_Texture0;
+void main() {
+    gl_FragColor = v_fragmentColor * texture2D(CC_Texture0, v_texCoord);
+}
+)";
+
+std::string infoLog(GLuint object, bool isProgram) {
+    GLint length = 0;
+    if (isProgram) {
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    } else {
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    }
+    if (length <= 1) return {};
+    std::vector<char> text(static_cast<size_t>(length));
+    if (isProgram) {
+        glGetProgramInfoLog(object, length, nullptr, text.data());
+    } else {
+        glGetShaderInfoLog(object, length, nullptr, text.data());
+    }
+    std::string s(text.data());
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\0')) s.pop_back();
+    return s;
+}
+
+GLuint compileShader(GLenum type, const char* source) {
+    GLuint shader = glCreateShader(type);
+    if (!shader) return 0;
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        HW_LOGE("shader: %s shader does not compile: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                infoLog(shader, false).c_str());
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+const char* GLProgram::standardVertexSource() {
+    return kVertexSource;
+}
+const char* GLProgram::standardFragmentSource() {
+    return kFragmentSource;
+}
+
+GLProgram* GLProgram::createWithSources(const char* vertexSource, const char* fragmentSource) {
+    if (!vertexSource || !fragmentSource) return nullptr;
+    auto* program = new GLProgram();
+    if (!program->compile(vertexSource, fragmentSource)) {
+        delete program;
+        return nullptr;
+    }
+    program->autorelease();
+    return program;
+}
+
+GLProgram::~GLProgram() {
+    if (program_) {
+        GLStateCache::forgetProgram(program_);
+        glDeleteProgram(program_);
+    }
+}
+
+bool GLProgram::compile(const char* vertexSource, const char* fragmentSource) {
+    vertexSource_ = vertexSource;
+    fragmentSource_ = fragmentSource;
+    GLuint vs = compileShader(GL_VERTEX_SHADER, vertexSource);
+    GLuint fs = vs ? compileShader(GL_FRAGMENT_SHADER, fragmentSource) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    // Flagged for deletion; they live as long as the program they are attached to.
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    return program_ != 0;
+}
+
+bool GLProgram::link() {
+    if (!program_) return false;
+    glBindAttribLocation(program_, kPosition, "a_position");
+    glBindAttribLocation(program_, kColor, "a_color");
+    glBindAttribLocation(program_, kTexCoord, "a_texCoord");
+    glLinkProgram(program_);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        HW_LOGE("shader: program does not link: %s", infoLog(program_, true).c_str());
+        return false;
+    }
+    uniforms_.clear();
+    return true;
+}
+
+void GLProgram::updateUniforms() {
+    uniforms_.clear();
+    mvpLocation_ = getUniformLocation("u_MVPMatrix");
+    sampler0Location_ = getUniformLocation("CC_Texture0");
+}
+
+void GLProgram::use() {
+    GLStateCache::useProgram(program_);
+}
+
+GLint GLProgram::getUniformLocation(const std::string& name) {
+    auto it = uniforms_.find(name);
+    if (it != uniforms_.end()) return it->second;
+    GLint location = program_ ? glGetUniformLocation(program_, name.c_str()) : -1;
+    uniforms_.emplace(name, location);
+    return location;
+}
+
+void GLProgram::setStandardUniforms(const float* mvp) {
+    use();
+    if (mvpLocation_ >= 0) glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, mvp);
+    if (sampler0Location_ >= 0) glUniform1i(sampler0Location_, 0);
+}
+
+bool GLProgram::reload() {
+    // The old name died with the lost context; forget it rather than delete it.
+    GLStateCache::forgetProgram(program_);
+    program_ = 0;
+    std::string vs = vertexSource_, fs = fragmentSource_;
+    if (!compile(vs.c_str(), fs.c_str()) || !link()) return false;
+    updateUniforms();
+    return true;
+}
+
+}  // namespace engine

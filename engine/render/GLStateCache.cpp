@@ -1,0 +1,55 @@
+#include "engine/render/GLStateCache.h"
+
+namespace engine {
+
+namespace {
+struct CachedState {
+    bool textureKnown = false;
+    GLuint texture = 0;
+    bool programKnown = false;
+    GLuint program = 0;
+    bool blendKnown = false;
+    GLenum src = GL_ONE, dst = GL_ZERO;
+};
+CachedState cache;
+}  // namespace
+
+bool GLStateCache::bindTexture2D(GLuint texture) {
+    if (cache.textureKnown && cache.texture == texture) return false;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    cache.texture = texture;
+    cache.textureKnown = true;
+    return true;
+}
+
+void GLStateCache::useProgram(GLuint program) {
+    if (cache.programKnown && cache.program == program) return;
+    glUseProgram(program);
+    cache.program = program;
+    cache.programKnown = true;
+}
+
+void GLStateCache::blendFunc(GLenum src, GLenum dst) {
+    if (cache.blendKnown && cache.src == src && cache.dst == dst) return;
+    // Blending is always on while the engine draws; enabling it again is cheap and covers a stale cache.
+    if (!cache.blendKnown) glEnable(GL_BLEND);
+    glBlendFunc(src, dst);
+    cache.src = src;
+    cache.dst = dst;
+    cache.blendKnown = true;
+}
+
+void GLStateCache::forgetTexture(GLuint texture) {
+    if (cache.texture == texture) cache.textureKnown = false;
+}
+
+void GLStateCache::forgetProgram(GLuint program) {
+    if (cache.program == program) cache.programKnown = false;
+}
+
+void GLStateCache::invalidate() {
+    cache = {};
+}
+
+}  // namespace engine

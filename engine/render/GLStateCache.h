@@ -1,0 +1,22 @@
+#pragma once
+// The GL state the engine changes most (texture on unit 0, program, blend function), remembered so
+// that unchanged state is not set again. One GL context per process, so the cache is process-wide.
+// Code that calls GL directly may leave the cache stale: invalidate() makes the next call set again.
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+class GLStateCache {
+public:
+    // Binds `texture` to unit 0 (activating unit 0 first: others may have left another unit active).
+    // Returns true when the binding changed.
+    static bool bindTexture2D(GLuint texture);
+    static void useProgram(GLuint program);
+    static void blendFunc(GLenum src, GLenum dst);
+    // Forget a deleted object so a new one with the same name is bound again.
+    static void forgetTexture(GLuint texture);
+    static void forgetProgram(GLuint program);
+    static void invalidate();
+};
+
+}  // namespace engine

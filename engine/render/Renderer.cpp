@@ -1,0 +1,209 @@
+#include "engine/render/Renderer.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+// Quads per draw call at most: 4 vertices each must be reachable with 16-bit indices.
+constexpr size_t kMaxQuads = 65536 / 4;
+
+struct Target {
+    Size size;
+    float pixelsPerPoint = 1;
+    float projection[16] = {};
+    std::vector<AffineTransform> transforms;
+};
+
+struct Batch {
+    GLuint texture = 0;
+    GLProgram* program = nullptr;
+    BlendFunc blend;
+    size_t firstQuad = 0;
+    size_t quadCount = 0;
+};
+
+void orthographic(float width, float height, float* m) {
+    std::memset(m, 0, 16 * sizeof(float));
+    m[0] = 2.0f / width;
+    m[5] = 2.0f / height;
+    m[10] = -1.0f;
+    m[12] = -1.0f;
+    m[13] = -1.0f;
+    m[15] = 1.0f;
+}
+
+}  // namespace
+
+struct Renderer::State {
+    std::vector<Target> targets;
+    // Kept from frame to frame: they grow to the largest frame and are then reused, never freed.
+    std::vector<Quad> quads;
+    std::vector<Batch> batches;
+    GLuint indexBuffer = 0;
+    bool loggedMissingProgram = false;
+    float fallbackProjection[16] = {};
+};
+
+Renderer::Renderer() : state_(new State) {
+    state_->quads.reserve(1024);
+    state_->batches.reserve(256);
+}
+
+Renderer::~Renderer() {
+    // The GL context may already be gone; the index buffer goes with it.
+    delete state_;
+}
+
+void Renderer::pushTarget(const Size& size, float pixelsPerPoint) {
+    flush();
+    Target target;
+    target.size = size;
+    target.pixelsPerPoint = pixelsPerPoint;
+    orthographic(size.width > 0 ? size.width : 1, size.height > 0 ? size.height : 1, target.projection);
+    target.transforms.reserve(32);
+    target.transforms.push_back(AffineTransform::identity());
+    state_->targets.push_back(std::move(target));
+}
+
+void Renderer::popTarget() {
+    flush();
+    if (!state_->targets.empty()) state_->targets.pop_back();
+}
+
+void Renderer::pushTransform(const AffineTransform& t) {
+    if (state_->targets.empty()) pushTarget(Size(1, 1), 1);
+    state_->targets.back().transforms.push_back(t);
+}
+
+void Renderer::popTransform() {
+    if (state_->targets.empty()) return;
+    auto& transforms = state_->targets.back().transforms;
+    if (transforms.size() > 1) transforms.pop_back();
+}
+
+const AffineTransform& Renderer::currentTransform() const {
+    static const AffineTransform kIdentity;
+    if (state_->targets.empty()) return kIdentity;
+    return state_->targets.back().transforms.back();
+}
+
+void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program, const BlendFunc& blend) {
+    State& s = *state_;
+    GLuint name = texture ? texture->getName() : 0;
+    bool standard = program == nullptr;
+    if (!standard) {
+        ShaderCache* cache = ShaderCache::getInstance();
+        GLProgram* textureProgram = cache->getProgram(ShaderCache::kPositionTextureColor);
+        GLProgram* colorProgram = cache->getProgram(ShaderCache::kPositionColor);
+        standard = program == textureProgram || program == colorProgram;
+        // The default for the quad's kind batches with quads that named no program.
+        if (program == (name ? textureProgram : colorProgram)) program = nullptr;
+    }
+    ++stats_.quads;
+    if (!standard) {
+        // Its owner may set uniforms before the next quad: draw this one alone, now.
+        flush();
+        s.batches.push_back({name, program, blend, 0, 1});
+        s.quads.push_back(quad);
+        flush();
+        return;
+    }
+    if (s.quads.size() >= kMaxQuads) flush();
+    if (s.batches.empty() || s.batches.back().texture != name || s.batches.back().program != program ||
+        s.batches.back().blend != blend) {
+        s.batches.push_back({name, program, blend, s.quads.size(), 0});
+    }
+    ++s.batches.back().quadCount;
+    s.quads.push_back(quad);
+}
+
+void Renderer::flush() {
+    State& s = *state_;
+    if (s.quads.empty()) {
+        s.batches.clear();
+        return;
+    }
+    if (!s.indexBuffer) {
+        std::vector<GLushort> indices(kMaxQuads * 6);
+        for (size_t q = 0; q < kMaxQuads; ++q) {
+            const GLushort v = static_cast<GLushort>(q * 4);
+            const GLushort quadIndices[6] = {v,
+                                             static_cast<GLushort>(v + 1),
+                                             static_cast<GLushort>(v + 2),
+                                             static_cast<GLushort>(v + 3),
+                                             static_cast<GLushort>(v + 2),
+                                             static_cast<GLushort>(v + 1)};
+            std::memcpy(&indices[q * 6], quadIndices, sizeof quadIndices);
+        }
+        glGenBuffers(1, &s.indexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                     indices.data(), GL_STATIC_DRAW);
+    }
+    const float* projection = s.fallbackProjection;
+    if (!s.targets.empty()) {
+        projection = s.targets.back().projection;
+    } else {
+        GLint viewport[4] = {0, 0, 1, 1};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        orthographic(static_cast<float>(viewport[2]), static_cast<float>(viewport[3]), s.fallbackProjection);
+    }
+
+    // Vertices stream from our own memory: the driver copies them into its upload ring, which is
+    // cheaper than re-filling a buffer object that pending draws still read.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
+    const auto* base = reinterpret_cast<const uint8_t*>(s.quads.data());
+    const GLsizei stride = sizeof(QuadVertex);
+    glEnableVertexAttribArray(GLProgram::kPosition);
+    glEnableVertexAttribArray(GLProgram::kColor);
+    glEnableVertexAttribArray(GLProgram::kTexCoord);
+    glVertexAttribPointer(GLProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(QuadVertex, x));
+    glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          base + offsetof(QuadVertex, color));
+    glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(QuadVertex, u));
+
+    // Looked up per flush, not kept: the cache may be purged and rebuilt between frames.
+    GLProgram* textureProgram = ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTextureColor);
+    GLProgram* colorProgram = ShaderCache::getInstance()->getProgram(ShaderCache::kPositionColor);
+    GLProgram* lastProgram = nullptr;
+    for (const Batch& batch : s.batches) {
+        GLProgram* program = batch.program;
+        if (!program) program = batch.texture ? textureProgram : colorProgram;
+        if (!program) {
+            if (!s.loggedMissingProgram) HW_LOGE("renderer: the standard programs are not loaded");
+            s.loggedMissingProgram = true;
+            continue;
+        }
+        if (batch.texture && GLStateCache::bindTexture2D(batch.texture)) ++stats_.textureSwitches;
+        if (program != lastProgram) {
+            program->setStandardUniforms(projection);
+            lastProgram = program;
+        }
+        GLStateCache::blendFunc(batch.blend.src, batch.blend.dst);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(GLushort)));
+        ++stats_.drawCalls;
+    }
+    s.quads.clear();
+    s.batches.clear();
+}
+
+void Renderer::invalidateStateCache() {
+    GLStateCache::invalidate();
+    // After a context loss the index buffer's name is dead: make a new one on the next flush.
+    if (state_->indexBuffer && !glIsBuffer(state_->indexBuffer)) state_->indexBuffer = 0;
+}
+
+}  // namespace engine
