@@ -9,8 +9,9 @@ from svglib import (C, NOSTROKE, OUTLINE, circle, ellipse, face, line, path, rec
 
 
 def sky(y0, y1, w=1024):
-    return (rect(0, y0, w, y1 - y0, "sky_top", 0, NOSTROKE) +
-            rect(0, y0 + (y1 - y0) * 0.45, w, (y1 - y0) * 0.55, "sky", 0, NOSTROKE))
+    grad = (f'<linearGradient id="sky{int(y0)}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{C["sky_top"]}"/><stop offset="1" stop-color="#c4ebfb"/></linearGradient>')
+    return grad + f'<rect x="0" y="{y0}" width="{w}" height="{y1 - y0}" style="fill:url(#sky{int(y0)});stroke:none"/>'
 
 
 def sun(x, y, r):
