@@ -6,6 +6,9 @@
 //
 // Render textures observe "event_come_to_background" / "event_come_to_foreground" to save and restore
 // their pixels around a trip to the background; removing those observers opts out.
+#include <cstdint>
+#include <vector>
+
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
 
@@ -46,6 +49,18 @@ protected:
     Sprite* sprite_ = nullptr;
     unsigned int framebuffer_ = 0;
     int pixelsWide_ = 0, pixelsHigh_ = 0;
+
+private:
+    bool makeFramebuffer();
+    std::vector<uint8_t> readRows() const;
+    void saveForBackground();
+    void restoreFromBackground();
+    // What begin() replaced, put back by end().
+    int previousFramebuffer_ = 0;
+    int previousViewport_[4] = {0, 0, 0, 0};
+    bool drawing_ = false;
+    // Pixels kept while the application is in the background, rows bottom-up as GL holds them.
+    std::vector<uint8_t> backgroundPixels_;
 };
 
 }  // namespace engine

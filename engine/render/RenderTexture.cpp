@@ -1,0 +1,208 @@
+#include "engine/render/RenderTexture.h"
+
+#include <cstring>
+
+#include "engine/Director.h"
+#include "engine/base/Log.h"
+#include "engine/event/NotificationCenter.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+namespace {
+const char* const kToBackground = "event_come_to_background";
+const char* const kToForeground = "event_come_to_foreground";
+
+// The framebuffer and viewport in use now, to be put back later.
+void currentFramebuffer(int* framebuffer, int* viewport) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+}
+}  // namespace
+
+RenderTexture::RenderTexture() = default;
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    auto* rt = new RenderTexture();
+    if (!rt->initWithWidthAndHeight(width, height, PixelFormat::RGBA8888, DepthStencilFormat::None)) {
+        delete rt;
+        return nullptr;
+    }
+    rt->autorelease();
+    return rt;
+}
+
+RenderTexture::~RenderTexture() {
+    NotificationCenter* center = NotificationCenter::getInstance();
+    center->removeObserver(this, kToBackground);
+    center->removeObserver(this, kToForeground);
+    if (framebuffer_) {
+        GLuint name = framebuffer_;
+        glDeleteFramebuffers(1, &name);
+    }
+    safeRelease(sprite_);
+}
+
+bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat, DepthStencilFormat depth) {
+    if (!init()) return false;
+    if (width <= 0 || height <= 0) {
+        HW_LOGW("render texture: bad size %dx%d", width, height);
+        return false;
+    }
+    if (depth != DepthStencilFormat::None)
+        HW_LOGW("render texture: depth and stencil buffers are not supported");
+    Texture2D* texture = Texture2D::createEmpty(width, height);
+    if (!texture) {
+        HW_LOGW("render texture: cannot make a %dx%d texture", width, height);
+        return false;
+    }
+    sprite_ = Sprite::createWithTexture(texture);
+    sprite_->retain();
+    // Framebuffer rows run bottom-up: turning the sprite over shows them the right way up. Its own space
+    // is upside down too, which is what drawing code that mirrors y in it expects.
+    sprite_->setScaleY(-1);
+    pixelsWide_ = width;
+    pixelsHigh_ = height;
+    if (!makeFramebuffer()) return false;
+    clear(0, 0, 0, 0);
+
+    NotificationCenter* center = NotificationCenter::getInstance();
+    center->addObserver(
+        this, [this](Ref*) { saveForBackground(); }, kToBackground);
+    center->addObserver(
+        this, [this](Ref*) { restoreFromBackground(); }, kToForeground);
+    return true;
+}
+
+bool RenderTexture::makeFramebuffer() {
+    int previous = 0, viewport[4];
+    currentFramebuffer(&previous, viewport);
+    GLuint name = 0;
+    glGenFramebuffers(1, &name);
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, getTexture()->getName(), 0);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        HW_LOGW("render texture: framebuffer incomplete (0x%x)", status);
+        glDeleteFramebuffers(1, &name);
+        return false;
+    }
+    framebuffer_ = name;
+    return true;
+}
+
+Texture2D* RenderTexture::getTexture() const {
+    return sprite_ ? sprite_->getTexture() : nullptr;
+}
+
+void RenderTexture::begin() {
+    if (drawing_) return;
+    Director::getInstance()->getRenderer()->pushTarget(
+        Size(static_cast<float>(pixelsWide_), static_cast<float>(pixelsHigh_)), 1);
+    currentFramebuffer(&previousFramebuffer_, previousViewport_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, pixelsWide_, pixelsHigh_);
+    drawing_ = true;
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    begin();
+    clear(r, g, b, a);
+}
+
+void RenderTexture::end() {
+    if (!drawing_) return;
+    Director::getInstance()->getRenderer()->popTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer_));
+    glViewport(previousViewport_[0], previousViewport_[1], previousViewport_[2], previousViewport_[3]);
+    drawing_ = false;
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+    const bool wasDrawing = drawing_;
+    if (wasDrawing) {
+        Director::getInstance()->getRenderer()->flush();
+    } else {
+        begin();
+    }
+    GLfloat previous[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, previous);
+    glClearColor(r, g, b, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(previous[0], previous[1], previous[2], previous[3]);
+    if (!wasDrawing) end();
+}
+
+std::vector<uint8_t> RenderTexture::readRows() const {
+    Director::getInstance()->getRenderer()->flush();
+    std::vector<uint8_t> pixels(static_cast<size_t>(pixelsWide_) * pixelsHigh_ * 4);
+    if (pixels.empty()) return pixels;
+    int previous = 0, viewport[4];
+    currentFramebuffer(&previous, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, pixelsWide_, pixelsHigh_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return pixels;
+}
+
+Image* RenderTexture::newImage() const {
+    std::vector<uint8_t> bottomUp = readRows();
+    if (bottomUp.empty()) return nullptr;
+    const size_t row = static_cast<size_t>(pixelsWide_) * 4;
+    std::vector<uint8_t> topDown(bottomUp.size());
+    for (int y = 0; y < pixelsHigh_; ++y) {
+        std::memcpy(&topDown[row * y], &bottomUp[row * (pixelsHigh_ - 1 - y)], row);
+    }
+    return Image::createWithRGBA(pixelsWide_, pixelsHigh_, topDown.data());
+}
+
+bool RenderTexture::saveToFile(const std::string& path) const {
+    Image* image = newImage();
+    if (!image) {
+        HW_LOGW("render texture: nothing to save to %s", path.c_str());
+        return false;
+    }
+    return image->saveToPNG(path);
+}
+
+void RenderTexture::visit(Renderer* renderer) {
+    if (!isVisible()) return;
+    AffineTransform world = nodeToParentTransform().concat(renderer->currentTransform());
+    renderer->pushTransform(world);
+    sprite_->visit(renderer);
+    renderer->popTransform();
+    Node::visit(renderer);
+}
+
+void RenderTexture::saveForBackground() {
+    backgroundPixels_ = readRows();
+}
+
+void RenderTexture::restoreFromBackground() {
+    if (backgroundPixels_.empty()) return;
+    Texture2D* texture = getTexture();
+    GLuint framebuffer = framebuffer_;
+    if (glIsFramebuffer(framebuffer) && glIsTexture(texture->getName())) {
+        GLStateCache::bindTexture2D(texture->getName());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixelsWide_, pixelsHigh_, GL_RGBA, GL_UNSIGNED_BYTE,
+                        backgroundPixels_.data());
+    } else {
+        // The context was lost with its objects: make them again around the kept pixels.
+        Image* image = Image::createWithRGBA(pixelsWide_, pixelsHigh_, backgroundPixels_.data());
+        framebuffer_ = 0;
+        if (!image || !texture->reloadWithImage(image) || !makeFramebuffer()) {
+            HW_LOGW("render texture: cannot restore its pixels");
+        }
+    }
+    backgroundPixels_.clear();
+    backgroundPixels_.shrink_to_fit();
+}
+
+}  // namespace engine
