@@ -1,0 +1,104 @@
+#include "handlers/PickDishHandler.h"
+
+#include <cstdio>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/event/NotificationCenter.h"
+#include "engine/scene/Sprite.h"
+#include "shell/ScreenValues.h"
+#include "shell/SoundUtil.h"
+#include "shell/Util.h"
+
+using engine::Point;
+
+namespace {
+// The bin's mouth, where a thrown ball lands (design points of the standard set).
+const Point kBinLanding(171.5f, 84.0f);
+constexpr float kJumpSeconds = 0.5f;
+constexpr float kJumpHeight = 300.0f;
+constexpr float kZOrderSwapDelay = 0.25f;
+
+float hd(float v) {
+    return resourceType == 1 ? v * 2 : v;
+}
+}  // namespace
+
+void PickDishHandler::init(TargetRectMoveItem* item, engine::Sprite* container, PickHandlerType type) {
+    item_ = item;
+    container_ = container;
+    type_ = type;
+    item_->addTargetRect(container_);
+    item_->setTargetRectMoveItemDelegate(this);
+}
+
+void PickDishHandler::showBallPicture(const char* pattern) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, item_->getTag() + 1);
+    if (engine::Sprite* picture = Util::getContentSprite(name))
+        item_->setDisplayFrame(picture->getDisplayFrame());
+}
+
+void PickDishHandler::itemTouchDidBegan(ItemBase*, engine::Touch*) {
+    item_->setZOrder(2);
+    if (type_ == kPickBedroomSpitball) showBallPicture("bedroom/spitball_%d.png");
+}
+
+void PickDishHandler::itemTouchDidEnded(ItemBase*, engine::Touch*) {}
+
+void PickDishHandler::itemTouchDidCancel(ItemBase* item, engine::Touch* touch) {
+    itemTouchDidEnded(item, touch);
+}
+
+void PickDishHandler::ItemDidBackToStartLocation(MovableItem*) {
+    if (type_ == kPickDiningDish) item_->setZOrder(0);
+}
+
+void PickDishHandler::itemDidMovedInTargetRect(TargetRectMoveItem*, int, TargetRectMoveItemParam) {
+    HW_LOGD("==== Move In ====");
+}
+
+void PickDishHandler::itemDidMoveOutTargetRect(TargetRectMoveItem*, int) {
+    HW_LOGD("==== Move Out ====");
+}
+
+bool PickDishHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
+    if (type_ == kPickDiningDish) {
+        item_->setTouchable(false);
+        item_->setVisible(false);
+        container_->setScale(0.95f);
+        container_->runAction(
+            engine::Sequence::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.1f, 1.0f)),
+                                     engine::CallFunc::create([this] { actionIsDone(); })));
+    } else {
+        item_->setTouchable(false);
+        item_->runAction(engine::Sequence::create(
+            engine::JumpTo::create(kJumpSeconds, Point(hd(kBinLanding.x), hd(kBinLanding.y)), kJumpHeight, 1),
+            engine::CallFunc::create([this] { actionIsDone(); })));
+        item_->runAction(engine::Sequence::create(engine::DelayTime::create(kZOrderSwapDelay),
+                                                  engine::CallFunc::create([this] { changeZOrder(); })));
+    }
+    return true;
+}
+
+void PickDishHandler::itemDidEndNoneofTargetRect(TargetRectMoveItem*) {
+    if (type_ != kPickBedroomSpitball) return;
+    // The ball lies flat where it fell and can be picked again.
+    item_->setZOrder(0);
+    showBallPicture("bedroom/spitball_%d_1.png");
+}
+
+void PickDishHandler::changeZOrder() {
+    SoundUtil::getInstance()->playSound("Sounds/clean/paper.mp3");
+    item_->setZOrder(1);
+}
+
+void PickDishHandler::actionIsDone() {
+    if (type_ == kPickDiningDish) {
+        SoundUtil::getInstance()->playSound("Sounds/kitchen/dish_put1.mp3");
+        engine::NotificationCenter::getInstance()->postNotification("diningPickCount");
+    } else {
+        item_->setVisible(false);
+        engine::NotificationCenter::getInstance()->postNotification("bedroomPickCount");
+    }
+}
