@@ -6,6 +6,7 @@ namespace engine {
 
 class ActionInstant : public FiniteTimeAction {
 public:
+    void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
     ActionInstant* clone() const override = 0;

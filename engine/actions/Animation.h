@@ -11,7 +11,8 @@ class SpriteFrame;
 class Animation : public Ref {
 public:
     // An autoreleased animation of the frames (retained), `delayPerUnit` seconds a frame, `loops` passes.
-    static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned int loops = 1);
+    static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
+                             unsigned int loops = 1);
     ~Animation() override;
     const std::vector<SpriteFrame*>& getFrames() const { return frames_; }
     float getDelayPerUnit() const { return delayPerUnit_; }

@@ -11,6 +11,9 @@ public:
     CallFunc* clone() const override;
     ActionInstant* reverse() const override;
     void update(float t) override;
+
+private:
+    std::function<void()> func_;
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@ public:
     CallFuncN* clone() const override;
     ActionInstant* reverse() const override;
     void update(float t) override;
+
+private:
+    std::function<void(Node*)> func_;
 };
 
 }  // namespace engine

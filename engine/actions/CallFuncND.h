@@ -11,6 +11,10 @@ public:
     CallFuncND* clone() const override;
     ActionInstant* reverse() const override;
     void update(float t) override;
+
+private:
+    std::function<void(Node*, void*)> func_;
+    void* data_ = nullptr;
 };
 
 }  // namespace engine

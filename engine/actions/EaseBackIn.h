@@ -1,15 +1,14 @@
 #pragma once
 // Back-in ease: t*t*((s+1)t - s) with s = 1.70158 (pulls back first).
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionEase.h"
 
 namespace engine {
 
-class EaseBackIn : public ActionInterval {
+class EaseBackIn : public ActionEase {
 public:
     static EaseBackIn* create(ActionInterval* action);
     EaseBackIn* clone() const override;
     ActionInterval* reverse() const override;
-    void startWithTarget(Node* target) override;
     void update(float t) override;
 };
 

@@ -1,15 +1,14 @@
 #pragma once
-// Back-out ease: overshoots then settles.
-#include "engine/actions/ActionInterval.h"
+// Back-out ease: (t-1)^2((s+1)(t-1)+s)+1 with s = 1.70158 (overshoots, then settles).
+#include "engine/actions/ActionEase.h"
 
 namespace engine {
 
-class EaseBackOut : public ActionInterval {
+class EaseBackOut : public ActionEase {
 public:
     static EaseBackOut* create(ActionInterval* action);
     EaseBackOut* clone() const override;
     ActionInterval* reverse() const override;
-    void startWithTarget(Node* target) override;
     void update(float t) override;
 };
 

@@ -1,16 +1,18 @@
 #pragma once
-// Ease in with a rate: t^rate.
-#include "engine/actions/ActionInterval.h"
+// Ease in with a rate: t^rate (reverse: EaseOut of the reverse, same rate).
+#include "engine/actions/ActionEase.h"
 
 namespace engine {
 
-class EaseIn : public ActionInterval {
+class EaseIn : public ActionEase {
 public:
     static EaseIn* create(ActionInterval* action, float rate);
     EaseIn* clone() const override;
     ActionInterval* reverse() const override;
-    void startWithTarget(Node* target) override;
     void update(float t) override;
+
+private:
+    float rate_ = 1;
 };
 
 }  // namespace engine

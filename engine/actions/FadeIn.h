@@ -1,5 +1,5 @@
 #pragma once
-// Fades the target's opacity to 255 (reverse: FadeOut).
+// Fades the target in: its opacity goes from 0 to 255, whatever it was before (reverse: FadeOut).
 #include "engine/actions/ActionInterval.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-// Fades the target's opacity to 0 (reverse: FadeIn).
+// Fades the target out: its opacity goes from 255 to 0, whatever it was before (reverse: FadeIn).
 #include "engine/actions/ActionInterval.h"
 
 namespace engine {

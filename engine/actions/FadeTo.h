@@ -12,6 +12,9 @@ public:
     ActionInterval* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+
+private:
+    uint8_t goal_ = 255, start_ = 255;
 };
 
 }  // namespace engine

@@ -12,6 +12,11 @@ public:
     ActionInterval* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+
+private:
+    Point delta_, start_, previous_;
+    float height_ = 0;
+    int jumps_ = 1;
 };
 
 }  // namespace engine

@@ -12,6 +12,9 @@ public:
     ActionInterval* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+
+private:
+    Point delta_, start_, previous_;
 };
 
 }  // namespace engine

@@ -12,6 +12,9 @@ public:
     ActionInterval* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+
+private:
+    Point start_, goal_;
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@ public:
     Place* clone() const override;
     ActionInstant* reverse() const override;
     void update(float t) override;
+
+private:
+    Point position_;
 };
 
 }  // namespace engine

@@ -11,6 +11,13 @@ public:
     ActionInterval* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    void stop() override;
+    ~Repeat() override;
+
+private:
+    FiniteTimeAction* inner_ = nullptr;  // retained
+    unsigned int times_ = 1;
+    unsigned int passesDone_ = 0;
 };
 
 }  // namespace engine

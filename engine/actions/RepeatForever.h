@@ -11,6 +11,13 @@ public:
     ActionInterval* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    void step(float dt) override;
+    bool isDone() const override;
+    void stop() override;
+    ~RepeatForever() override;
+
+private:
+    ActionInterval* inner_ = nullptr;  // retained
 };
 
 }  // namespace engine

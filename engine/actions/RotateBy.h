@@ -11,6 +11,9 @@ public:
     ActionInterval* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+
+private:
+    float angle_ = 0, start_ = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,9 @@ public:
     ActionInterval* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+
+private:
+    float startX_ = 1, startY_ = 1, endX_ = 1, endY_ = 1;
 };
 
 }  // namespace engine

@@ -15,6 +15,15 @@ public:
     ActionInterval* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    void stop() override;
+    ~Sequence() override;
+
+private:
+    std::vector<FiniteTimeAction*> actions_;  // retained
+    // Start times of each action (seconds from the start), and the index of the one running.
+    std::vector<double> starts_;
+    size_t current_ = 0;
+    bool currentStarted_ = false;
 };
 
 }  // namespace engine

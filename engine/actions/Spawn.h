@@ -15,6 +15,12 @@ public:
     ActionInterval* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    void stop() override;
+    ~Spawn() override;
+
+private:
+    std::vector<FiniteTimeAction*> actions_;  // retained
+    std::vector<bool> finished_;
 };
 
 }  // namespace engine

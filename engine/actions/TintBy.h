@@ -12,6 +12,10 @@ public:
     ActionInterval* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+
+private:
+    int16_t delta_[3] = {0, 0, 0};
+    int16_t start_[3] = {0, 0, 0};
 };
 
 }  // namespace engine

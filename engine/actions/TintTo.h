@@ -12,6 +12,10 @@ public:
     ActionInterval* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
+
+private:
+    uint8_t goal_[3] = {255, 255, 255};
+    uint8_t start_[3] = {255, 255, 255};
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class ActionManager;
+
 class Scheduler {
 public:
     static constexpr unsigned int kRepeatForever = 0xffffffffu;
@@ -25,8 +27,14 @@ public:
     bool isTargetPaused(void* target) const;
 
     // Advances all timers by dt seconds (scaled by the time scale), then the action manager.
+    // Targets run in the order they were first scheduled, a target's timers in order of scheduling.
+    // A timer scheduled during update() first runs in the next one; one unscheduled during it does not
+    // run again, not even later in the same update.
     void update(float dt);
     void setTimeScale(float scale);
+    float getTimeScale() const;
+    // The action manager that update() drives after the timers (the director's; null: none).
+    void setActionManager(ActionManager* actionManager);
 
     Scheduler();
     ~Scheduler();

@@ -1,0 +1,36 @@
+#include "engine/actions/EaseInOut.h"
+
+#include <cmath>
+
+namespace engine {
+
+EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
+    auto* ease = new EaseInOut();
+    if (!ease->initWithAction(action)) {
+        delete ease;
+        return nullptr;
+    }
+    ease->rate_ = rate;
+    ease->autorelease();
+    return ease;
+}
+
+EaseInOut* EaseInOut::clone() const {
+    return create(inner_->clone(), rate_);
+}
+
+ActionInterval* EaseInOut::reverse() const {
+    ActionInterval* r = inner_->reverse();
+    if (!r) return ActionInterval::reverse();
+    return EaseInOut::create(r, rate_);
+}
+
+void EaseInOut::update(float t) {
+    float doubled = t * 2;
+    if (doubled < 1)
+        inner_->update(0.5f * std::pow(doubled, rate_));
+    else
+        inner_->update(1 - 0.5f * std::pow(2 - doubled, rate_));
+}
+
+}  // namespace engine
