@@ -1,2 +1,15 @@
 // The desktop program: parses the command line and runs the game.
-int main() { return 0; }
+#include <cstdio>
+
+#include "desktop/CommandLine.h"
+#include "desktop/DesktopProgram.h"
+
+int main(int argc, char** argv) {
+    const desktop::CommandLine::Result parsed = desktop::CommandLine::parse(argc, argv);
+    if (parsed.exit) {
+        std::fputs(parsed.out.c_str(), stdout);
+        std::fputs(parsed.err.c_str(), stderr);
+        return parsed.code;
+    }
+    return desktop::DesktopProgram::run(parsed.options);
+}

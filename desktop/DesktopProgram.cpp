@@ -1,0 +1,132 @@
+#include "desktop/DesktopProgram.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/Director.h"
+#include "engine/audio/AudioBackendFactory.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/GameEntry.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/scene/Scene.h"
+
+namespace desktop {
+
+namespace {
+
+void warnNotAvailable(const Options& options) {
+    struct Later {
+        bool set;
+        const char* name;
+    };
+    const Later later[] = {
+        {options.autoplay, "--autoplay"},
+        {!options.storyboard.empty(), "--storyboard"},
+        {options.bench, "--bench"},
+        {!options.record.empty(), "--record"},
+        {!options.replay.empty(), "--replay"},
+        {options.trace, "--trace"},
+        {options.sets > 0, "--sets"},
+        {!options.startSet.empty(), "--start-set"},
+    };
+    for (const Later& option : later) {
+        if (option.set) HW_LOGW("%s is not available yet; ignored", option.name);
+    }
+}
+
+}  // namespace
+
+bool DesktopProgram::hasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+int DesktopProgram::run(const Options& options) {
+    if (!options.logFile.empty() && !engine::Log::setFile(options.logFile)) {
+        std::fprintf(stderr, "housework: --log: cannot open %s\n", options.logFile.c_str());
+        return 2;
+    }
+    if (!options.dataDir.empty()) engine::FileUtils::getInstance()->setResourceRoot(options.dataDir);
+
+    const engine::Size size(static_cast<float>(options.width), static_cast<float>(options.height));
+    std::unique_ptr<engine::PlatformBackend> backend;
+    bool headless = options.headless;
+    if (!headless && !hasDisplay()) {
+        std::fprintf(
+            stderr, "housework: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless\n");
+        headless = true;
+    }
+    if (!headless) {
+        backend = std::make_unique<engine::SdlBackend>();
+        if (!backend->open(size, options.fullscreen)) {
+            HW_LOGW("no window could be made: running headless");
+            headless = true;
+        }
+    }
+    if (headless) {
+        backend = std::make_unique<engine::HeadlessBackend>();
+        if (!backend->open(size, false)) {
+            HW_LOGE("the headless GL context could not be made either");
+            return 1;
+        }
+    }
+    engine::AudioEngine::getInstance()->setBackend(engine::createDefaultAudioBackend());
+    warnNotAvailable(options);
+
+    engine::Director* director = engine::Director::getInstance();
+    director->setOpenGLView(engine::GLView::getInstance());
+
+    std::unique_ptr<engine::Application> app;
+    if (engine::GameEntry::Factory factory = engine::GameEntry::getFactory()) app.reset(factory());
+    if (app) {
+        if (options.platform) app->setTargetPlatform(options.platform);
+        if (!options.lang.empty())
+            app->setCurrentLanguage(engine::Application::languageFromCode(options.lang));
+        if (!app->launch()) {
+            HW_LOGE("the game did not start");
+            director->reset();
+            return 1;
+        }
+    } else {
+        // No game registered: a cleared screen.
+        director->runWithScene(engine::Scene::create());
+    }
+
+    engine::FrameLoop loop(*backend);
+    loop.setFrameLimit(options.frames);
+    loop.setTimeLimit(options.seconds);
+    loop.setDrawEveryFrame(options.drawEveryFrame);
+    loop.setCaptureLastFrame(!options.screenshot.empty());
+    const engine::FrameLoop::StopReason reason = loop.run();
+    HW_LOG("stopped after %lu frames (%s)", loop.framesRun(),
+           reason == engine::FrameLoop::StopReason::Quit    ? "quit"
+           : reason == engine::FrameLoop::StopReason::Ended ? "game ended"
+                                                            : "limit reached");
+
+    int code = 0;
+    if (!options.screenshot.empty()) {
+        engine::Image* frame = loop.lastFrame();
+        if (!frame || !frame->saveToPNG(options.screenshot)) {
+            HW_LOGE("could not write the screenshot %s", options.screenshot.c_str());
+            code = 1;
+        }
+    }
+    engine::UserDefault::getInstance()->flush();
+    director->reset();
+    app.reset();
+    engine::AudioEngine::getInstance()->setBackend(nullptr);
+    backend->close();
+    engine::Log::setFile("");
+    return code;
+}
+
+}  // namespace desktop
