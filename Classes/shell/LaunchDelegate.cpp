@@ -1,0 +1,45 @@
+#include "shell/LaunchDelegate.h"
+
+#include "engine/Director.h"
+#include "engine/platform/GLView.h"
+#include "shell/ScreenValues.h"
+
+using namespace engine;
+
+Size LaunchDelegate::getDesignSize() {
+    return Size(640, 960);
+}
+
+bool LaunchDelegate::isSupportHD() {
+    return true;
+}
+
+bool LaunchDelegate::applicationDidFinishLaunching() {
+    Director* director = Director::getInstance();
+    GLView* view = GLView::getInstance();
+    director->setOpenGLView(view);
+
+    screenSize = view->getFrameSize();
+    resourceType = chooseResourceType(isSupportHD(), getTargetPlatform(), screenSize);
+    design_size = getDesignSize();
+
+    ScreenLayout layout = computeScreenLayout(screenSize, effectiveDesignSize());
+    contentScale = layout.contentScale;
+    screenSize = layout.screenSize;
+    blankArea_width = layout.blankWidth;
+    blankArea_height = layout.blankHeight;
+    view->setDesignResolutionSize(screenSize.width, screenSize.height, ResolutionPolicy::ShowAll);
+
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60);
+    onStart();
+    return true;
+}
+
+void LaunchDelegate::applicationDidEnterBackground() {
+    Director::getInstance()->stopAnimation();
+}
+
+void LaunchDelegate::applicationWillEnterForeground() {
+    Director::getInstance()->startAnimation();
+}

@@ -1,0 +1,78 @@
+#include "shell/Util.h"
+
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "shell/NodeHelper.h"
+#include "shell/ScreenValues.h"
+
+using namespace engine;
+
+const char* Util::languageCode(LanguageType language) {
+    switch (language) {
+        case LanguageType::Chinese:
+            return "zh";
+        case LanguageType::French:
+            return "fr";
+        case LanguageType::Italian:
+            return "it";
+        case LanguageType::German:
+            return "de";
+        case LanguageType::Spanish:
+            return "es";
+        case LanguageType::Russian:
+            return "ru";
+        case LanguageType::Korean:
+            return "ko";
+        default:
+            return "en";
+    }
+}
+
+const char* Util::getLanguageType() {
+    Application* app = Application::getInstance();
+    return languageCode(app ? app->getCurrentLanguage() : LanguageType::English);
+}
+
+std::string Util::resolveFilePath(const std::string& root, const std::string& name,
+                                  const std::string& language, bool hd) {
+    const std::string h = hd ? "-HD" : "";
+    const std::string candidates[] = {
+        root + h + "-" + language + "/" + name,
+        root + h + "/" + name,
+        root + "-" + language + "/" + name,
+    };
+    FileUtils* files = FileUtils::getInstance();
+    for (const std::string& candidate : candidates) {
+        if (files->isFileExist(candidate)) return candidate;
+    }
+    return root + "/" + name;
+}
+
+std::string Util::getUIFilePath(const std::string& name) {
+    return resolveFilePath("UI", name, getLanguageType(), resourceType == 1);
+}
+
+std::string Util::getContentFilePath(const std::string& name) {
+    return resolveFilePath("Content", name, getLanguageType(), resourceType == 1);
+}
+
+Sprite* Util::getUISprite(const std::string& name) {
+    return Sprite::create(getUIFilePath(name));
+}
+
+Sprite* Util::getContentSprite(const std::string& name) {
+    return Sprite::create(getContentFilePath(name));
+}
+
+MenuItemSprite* Util::createMenuItem(const std::string& path) {
+    Sprite* normal = Sprite::create(path);
+    Sprite* selected = Sprite::create(path);
+    if (!normal || !selected) return nullptr;
+    selected->setColor(Color3B(166, 166, 166));
+    return MenuItemSprite::create(normal, selected);
+}
+
+int32_t Util::getCurrentTime() {
+    return NodeHelper::milliSecondNow();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Picture paths, sprites and buttons made from them, and the millisecond clock. All static.
+//
+// A picture is named relative to one of two roots, "UI" or "Content". The best variant is chosen in
+// this order: <root>[-HD]-<lang>/, <root>[-HD]/, <root>-<lang>/ ("-HD" on HD screens only); when none
+// exists the plain <root>/ path is returned unchecked.
+#include <cstdint>
+#include <string>
+
+#include "engine/platform/Application.h"
+
+namespace engine {
+class MenuItemSprite;
+class Sprite;
+}  // namespace engine
+
+class Util {
+public:
+    // The two-letter code of the current language; every language without pictures of its own is "en".
+    static const char* getLanguageType();
+    // The same mapping for a given language.
+    static const char* languageCode(engine::LanguageType language);
+
+    // Resource paths of the best variant of `name` under the "UI" and "Content" roots.
+    static std::string getUIFilePath(const std::string& name);
+    static std::string getContentFilePath(const std::string& name);
+    // Resolution for any root, with the language code and HD flag given (what the two above use).
+    static std::string resolveFilePath(const std::string& root, const std::string& name,
+                                       const std::string& language, bool hd);
+
+    // Autoreleased sprites of the resolved pictures, or null when the picture cannot be loaded.
+    static engine::Sprite* getUISprite(const std::string& name);
+    static engine::Sprite* getContentSprite(const std::string& name);
+    // A button of the picture at `path` (a full resource path): pressed, it shows the picture tinted
+    // (166, 166, 166). No target, tag or position. Autoreleased, or null when the picture cannot be loaded.
+    static engine::MenuItemSprite* createMenuItem(const std::string& path);
+
+    // Milliseconds of the engine's time of day, wrapping in 32 bits: subtract two readings in 32-bit
+    // wrapping arithmetic to get the time between them.
+    static int32_t getCurrentTime();
+};

@@ -1,0 +1,23 @@
+# Runs one scenario of the Java test host and checks its exit status and output.
+#   -DJAVA=... -DLIBDIR=... -DCLASSPATH=... -DSCENARIO=... -DEXPECT="re1@@re2" [-DFORBID="re@@re"]
+execute_process(
+  COMMAND ${JAVA} -Xcheck:jni -Djava.library.path=${LIBDIR} -cp ${CLASSPATH}
+          com.common.android.test.JniHostTest ${SCENARIO}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+set(all "${out}\n${err}")
+message("${all}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the Java host exited with '${status}'")
+endif()
+string(REPLACE "@@" ";" expected "${EXPECT}")
+foreach(re IN LISTS expected)
+  if(NOT all MATCHES "${re}")
+    message(FATAL_ERROR "missing from the output: ${re}")
+  endif()
+endforeach()
+string(REPLACE "@@" ";" forbidden "${FORBID}")
+foreach(re IN LISTS forbidden)
+  if(all MATCHES "${re}")
+    message(FATAL_ERROR "unexpected in the output: ${re}")
+  endif()
+endforeach()
