@@ -25,9 +25,15 @@ public:
     void setVerticalAlignment(VAlign align);
     // Text colour (the texture is white; the sprite colour tints it).
     void setTextColor(const Color3B& color) { setColor(color); }
+    // Nothing is drawn for an empty text.
+    void draw(Renderer* renderer, const AffineTransform& transform) override;
 
 protected:
     Label() = default;
+    bool initWithFont(const std::string& text, const std::string& fontFile, float fontSize,
+                      const Size& dimensions, HAlign hAlign, VAlign vAlign);
+    // Lays the text out and rasterises it into a new texture (white, alpha = coverage, premultiplied).
+    void updateTexture();
     std::string text_;
     std::string fontFile_;
     float fontSize_ = 12;

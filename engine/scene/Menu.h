@@ -36,11 +36,17 @@ public:
     void onTouchCancelled(Touch* touch) override;
     void onEnter() override;
     void onExit() override;
+    ~Menu() override;
 
 protected:
     Menu() = default;
     bool init() override;
+    // The enabled, visible item whose content rectangle holds the touch (front-most first), or null.
     MenuItem* itemForTouch(Touch* touch) const;
+    // Selects `item` (retained while selected) and unselects the previous one; null: none.
+    void setSelectedItem(MenuItem* item);
+    // The menu and all its ancestors are visible.
+    bool isShown() const;
     bool enabled_ = true;
     int touchPriority_ = kDefaultTouchPriority;
     MenuItem* selectedItem_ = nullptr;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Sprite;
+class Texture2D;
 
 class Scale9Sprite : public Node {
 public:
@@ -19,9 +19,17 @@ public:
     const Size& getPreferredSize() const { return getContentSize(); }
     void setOpacity(uint8_t opacity) override;
     void setColor(const Color3B& color) override;
+    // The nine parts, drawn as nine quads of one texture (one batch).
+    void draw(Renderer* renderer, const AffineTransform& transform) override;
+    Texture2D* getTexture() const { return texture_; }
 
 protected:
     Scale9Sprite() = default;
+    bool initWithFile(const std::string& path, const Rect& rect, const Rect& capInsets);
+    Texture2D* texture_ = nullptr;
+    // In texture points, origin top-left; the insets are relative to rect_.
+    Rect rect_;
+    Rect capInsets_;
 };
 
 }  // namespace engine

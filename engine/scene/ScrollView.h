@@ -29,6 +29,8 @@ public:
     // Animates the offset over `seconds`.
     void setContentOffsetInDuration(const Point& offset, float seconds);
     Point getContentOffset() const;
+    // An offset animation is under way.
+    bool isAnimating() const { return animating_; }
 
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
@@ -40,11 +42,26 @@ public:
 
 protected:
     ScrollView() = default;
+    ~ScrollView() override;
+    bool initWithViewSize(const Size& viewSize, Node* container);
+    // Moves the container and tells the delegate.
+    void applyOffset(const Point& offset);
+    void stepAnimation(float dt);
+    void stopAnimation();
+    // Offsets the drag may reach: the container's right/top edge no further in than the view's.
+    Point clampToContent(const Point& offset) const;
+    void registerTouch();
     Size viewSize_;
     Node* container_ = nullptr;
     Direction direction_ = Direction::Both;
     ScrollViewDelegate* delegate_ = nullptr;
     bool touchEnabled_ = true;
+    bool touchRegistered_ = false;
+    bool dragging_ = false;
+    bool animating_ = false;
+    Point animationStart_, animationEnd_;
+    float animationDuration_ = 0;
+    double animationElapsed_ = 0;
 };
 
 }  // namespace engine
