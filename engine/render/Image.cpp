@@ -125,38 +125,66 @@ Image* Image::createWithEncodedData(const uint8_t* data, size_t size, const std:
                 kMaxDimension, kMaxDimension, nameForLog.c_str());
         return nullptr;
     }
+    auto* image = new Image();
+    bool decoded = header.format == Format::Png ? image->decodePng(data, size, nameForLog)
+                                                : image->decodeWithSdl(data, size, nameForLog);
+    if (!decoded || image->width_ != header.width || image->height_ != header.height) {
+        if (decoded) HW_LOGW("image: decoded size differs from its header: %s", nameForLog.c_str());
+        delete image;
+        return nullptr;
+    }
+    premultiply(image->pixels_.data(), static_cast<size_t>(image->width_) * image->height_);
+    image->autorelease();
+    return image;
+}
+
+bool Image::decodePng(const uint8_t* data, size_t size, const std::string& nameForLog) {
+    // libpng's simplified reader reports errors in the struct instead of printing them.
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data, size)) {
+        HW_LOGW("image: cannot decode %s: %s", nameForLog.c_str(), png.message);
+        png_image_free(&png);
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    width_ = static_cast<int>(png.width);
+    height_ = static_cast<int>(png.height);
+    pixels_.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, pixels_.data(), 0, nullptr)) {
+        HW_LOGW("image: cannot decode %s: %s", nameForLog.c_str(), png.message);
+        png_image_free(&png);
+        return false;
+    }
+    return true;
+}
+
+bool Image::decodeWithSdl(const uint8_t* data, size_t size, const std::string& nameForLog) {
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!decoded) {
         HW_LOGW("image: cannot decode %s: %s", nameForLog.c_str(), IMG_GetError());
-        return nullptr;
+        return false;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
     if (!rgba) {
         HW_LOGW("image: cannot convert %s: %s", nameForLog.c_str(), SDL_GetError());
-        return nullptr;
+        return false;
     }
-    if (rgba->w != header.width || rgba->h != header.height) {
-        HW_LOGW("image: decoded size differs from its header: %s", nameForLog.c_str());
-        SDL_FreeSurface(rgba);
-        return nullptr;
-    }
-    auto* image = new Image();
-    image->width_ = rgba->w;
-    image->height_ = rgba->h;
+    width_ = rgba->w;
+    height_ = rgba->h;
     const size_t row = static_cast<size_t>(rgba->w) * 4;
-    image->pixels_.resize(row * rgba->h);
+    pixels_.resize(row * rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image->pixels_[row * y],
+        std::memcpy(&pixels_[row * y],
                     static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(rgba->pitch) * y, row);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    premultiply(image->pixels_.data(), static_cast<size_t>(image->width_) * image->height_);
-    image->autorelease();
-    return image;
+    return true;
 }
 
 Image* Image::createWithRGBA(int width, int height, const uint8_t* pixels) {

@@ -35,6 +35,8 @@ public:
 
 private:
     Image() = default;
+    bool decodePng(const uint8_t* data, size_t size, const std::string& nameForLog);
+    bool decodeWithSdl(const uint8_t* data, size_t size, const std::string& nameForLog);
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
