@@ -42,7 +42,8 @@ crackles() {
 bubbles() {
   local out=$1 len=$2 count=$3 seed=$4 lo=$5 hi=$6
   local times pitches args=() i
-  mapfile -t times < <(rand "$seed" "$count" 0 "$len" | sort -n)
+  # Each bubble ends before the end, so a looped sound has no cut-off bubble at its seam.
+  mapfile -t times < <(rand "$seed" "$count" 0 "$(awk -v l="$len" 'BEGIN { print l - 0.06 }')" | sort -n)
   mapfile -t pitches < <(rand $((seed + 1)) "$count" "$lo" "$hi")
   for i in "${!times[@]}"; do
     local f=${pitches[$i]}
@@ -53,14 +54,29 @@ bubbles() {
   rm -f "$WORK"/bubble_*.wav
 }
 
-# loop_noise OUT LENGTH SEED KIND EFFECTS...: noise shaped by EFFECTS, cut from the middle
-# of a longer run so that no filter start-up is heard; a loop seam in noise is inaudible.
+# LOOP_XF: the crossfade (s) that joins the end of a looped sound to its start.
+LOOP_XF=0.05
+
+# loop_noise OUT LENGTH SEED KIND EFFECTS...: LENGTH + LOOP_XF seconds of noise shaped by
+# EFFECTS, cut from the middle of a longer run so that no filter start-up is heard.
 loop_noise() {
   local out=$1 len=$2 seed=$3 kind=$4
   shift 4
   noise "$seed" "$(awk -v l="$len" 'BEGIN { print l + 1 }')" "$kind" "$WORK/loop_raw.wav" "$@"
-  fx "$WORK/loop_raw.wav" "$out" trim 0.5 "$len"
+  fx "$WORK/loop_raw.wav" "$out" trim 0.5 "$(awk -v l="$len" -v x=$LOOP_XF 'BEGIN { print l + x }')"
   rm -f "$WORK/loop_raw.wav"
+}
+
+# make_loop IN OUT LENGTH: a LENGTH-second loop from IN (LENGTH + LOOP_XF long): its
+# overhang past LENGTH is faded into the start, so the end runs on into the start.
+make_loop() {
+  local in=$1 out=$2 len=$3
+  fx "$in" "$WORK/loop_head.wav" trim 0 $LOOP_XF fade q $LOOP_XF
+  fx "$in" "$WORK/loop_tail.wav" trim "$len" $LOOP_XF fade q 0 $LOOP_XF $LOOP_XF
+  mix "$WORK/loop_join.wav" -v 1 "$WORK/loop_head.wav" -v 1 "$WORK/loop_tail.wav"
+  fx "$in" "$WORK/loop_body.wav" trim $LOOP_XF "$(awk -v l="$len" -v x=$LOOP_XF 'BEGIN { print l - x }')"
+  sx "$WORK/loop_join.wav" "$WORK/loop_body.wav" -e floating-point -b 32 "$out"
+  rm -f "$WORK"/loop_{head,tail,join,body}.wav
 }
 
 # ---- UI ---------------------------------------------------------------------------
@@ -109,7 +125,8 @@ fx_paper2() {
 fx_clean_comb_use() {
   loop_noise "$WORK/a.wav" 2 41 pink sinc 350-2600 tremolo 3 85
   loop_noise "$WORK/b.wav" 2 42 white sinc 2500-6000 tremolo 3 95 vol 0.12
-  mix "$1" "$WORK/a.wav" "$WORK/b.wav"
+  mix "$WORK/c.wav" "$WORK/a.wav" "$WORK/b.wav"
+  make_loop "$WORK/c.wav" "$1" 2
 }
 
 # ---- kitchen ----------------------------------------------------------------------
@@ -170,7 +187,8 @@ fx_4dishpop() {
 fx_kitchen_comb_use() {
   loop_noise "$WORK/a.wav" 2 71 white sinc 900-5500 tremolo 4 90
   loop_noise "$WORK/b.wav" 2 72 pink sinc 200-900 tremolo 4 70 vol 0.4
-  mix "$1" "$WORK/a.wav" "$WORK/b.wav"
+  mix "$WORK/c.wav" "$WORK/a.wav" "$WORK/b.wav"
+  make_loop "$WORK/c.wav" "$1" 2
 }
 
 # A sponge scrubbing a dish, looped: squishy strokes and a few popping bubbles.
@@ -178,7 +196,7 @@ fx_wash_dish() {
   loop_noise "$WORK/a.wav" 2 81 pink sinc 300-1800 tremolo 3 90
   bubbles "$WORK/b.wav" 2 10 82 1400 2800
   mix "$WORK/c.wav" -v 1 "$WORK/a.wav" -v 0.35 "$WORK/b.wav"
-  fx "$WORK/c.wav" "$1" trim 0 2
+  make_loop "$WORK/c.wav" "$1" 2
 }
 
 # The tap runs for about 3.7 s: a rushing stream with bubbles in it.
@@ -253,7 +271,8 @@ fx_wash_machine_running() {
 fx_iron_clothes_running() {
   loop_noise "$WORK/a.wav" 2 161 white sinc 2500-9000 tremolo 1 45
   loop_noise "$WORK/b.wav" 2 162 brown sinc 60-400 tremolo 2 60
-  mix "$1" -v 0.6 "$WORK/a.wav" -v 0.6 "$WORK/b.wav"
+  mix "$WORK/c.wav" -v 0.6 "$WORK/a.wav" -v 0.6 "$WORK/b.wav"
+  make_loop "$WORK/c.wav" "$1" 2
 }
 
 # The iron set down: a clunk and a last puff of steam.

@@ -41,9 +41,10 @@ noise() {
   gen "$out" synth "$(awk -v a="$off" -v b="$len" 'BEGIN { print a + b }')" "${kind}noise" trim "$off" "$len" gain -10 "$@"
 }
 
-# rand SEED COUNT [MIN MAX]: COUNT pseudo-random numbers, one a line, from SEED.
+# rand SEED COUNT [MIN MAX]: COUNT pseudo-random numbers, one a line, from SEED
+# (mawk named on purpose: another awk draws other numbers from the same seed).
 rand() {
-  awk -v s="$1" -v n="$2" -v lo="${3:-0}" -v hi="${4:-1}" \
+  mawk -v s="$1" -v n="$2" -v lo="${3:-0}" -v hi="${4:-1}" \
     'BEGIN { srand(s); for (i = 0; i < n; i++) printf "%.5f\n", lo + rand() * (hi - lo) }'
 }
 
