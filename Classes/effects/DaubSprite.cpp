@@ -1,0 +1,167 @@
+#include "effects/DaubSprite.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "Depends/Scribble/Scribble.h"
+#include "engine/Director.h"
+#include "engine/event/Touch.h"
+#include "engine/event/TouchDispatcher.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSelfDrivenPriority = -128;
+constexpr int kOnStagePriority = 0;
+
+TouchDispatcher* touchDispatcher() {
+    return Director::getInstance()->getTouchDispatcher();
+}
+
+}  // namespace
+
+DaubSprite* DaubSprite::create(Scribble* brush, Sprite* sprite) {
+    if (!sprite) return nullptr;
+    return create(sprite->getContentSize(), brush, sprite);
+}
+
+DaubSprite* DaubSprite::create(const Size& size, Scribble* brush, Sprite* sprite) {
+    auto* surface = new DaubSprite();
+    if (!surface->initWithScribble(size, brush, sprite)) {
+        surface->release();
+        return nullptr;
+    }
+    surface->autorelease();
+    return surface;
+}
+
+bool DaubSprite::initWithScribble(const Size& size, Scribble* brush, Sprite* sprite) {
+    if (!sprite || !initWithWidthAndHeight(static_cast<int>(size.width), static_cast<int>(size.height),
+                                           PixelFormat::RGBA8888, DepthStencilFormat::None)) {
+        return false;
+    }
+    scribble = brush;
+    sprite->retain();
+    target = sprite;
+    enableDaub = false;
+    Scribble::removeTargetObserver(this);
+    changeTarget(sprite, true);
+    show();
+    totalPixels = countSurface();
+    clear(0, 0, 0, 0);
+    return true;
+}
+
+DaubSprite::~DaubSprite() {
+    // A surface that dies in touch mode must not stay behind in the dispatcher.
+    if (enableDaub) touchDispatcher()->removeHandler(this);
+    safeRelease(target);
+}
+
+bool DaubSprite::initWithWidthAndHeight(int w, int h, PixelFormat format, DepthStencilFormat depth) {
+    width = std::max(w, kMinimumSide);
+    height = std::max(h, kMinimumSide);
+    return RenderTexture::initWithWidthAndHeight(width, height, format, depth);
+}
+
+void DaubSprite::paint(const Point& from, const Point& to) {
+    if (scribble) scribble->paint(target, this, from, to);
+}
+
+void DaubSprite::paint(const Point& point) {
+    if (scribble) scribble->paint(target, this, point);
+}
+
+bool DaubSprite::onTouchBegan(Touch*) {
+    return true;
+}
+
+void DaubSprite::onTouchMoved(Touch* touch) {
+    paint(touch->getLocation(), touch->getPreviousLocation());
+}
+
+void DaubSprite::onTouchEnded(Touch*) {}
+
+void DaubSprite::onTouchCancelled(Touch*) {}
+
+void DaubSprite::touchDelegateRetain() {
+    retain();
+}
+
+void DaubSprite::touchDelegateRelease() {
+    release();
+}
+
+void DaubSprite::changeTarget(Sprite* sprite, bool clearSurface) {
+    safeRetain(sprite);
+    safeRelease(target);
+    target = sprite;
+    if (target) target->setPosition(Point(static_cast<float>(width / 2), static_cast<float>(height / 2)));
+    if (clearSurface) clear(0, 0, 0, 0);
+}
+
+void DaubSprite::show() {
+    if (!target) return;
+    begin();
+    target->visit();
+    end();
+}
+
+int DaubSprite::calcute(const Image* image) {
+    if (!image) return 0;
+    const uint8_t* bytes = image->getData();
+    const size_t pixels = static_cast<size_t>(image->getWidth()) * static_cast<size_t>(image->getHeight());
+    // One 32-bit word a pixel, bytes R, G, B, A in memory order.
+    constexpr bool little = std::endian::native == std::endian::little;
+    constexpr int alphaShift = little ? 24 : 0;
+    constexpr uint32_t colourMask = little ? 0x00ffffffu : 0xffffff00u;
+    int count = 0;
+    for (size_t i = 0; i < pixels; ++i) {
+        uint32_t word;
+        std::memcpy(&word, bytes + i * 4, sizeof word);
+        const uint32_t alpha = (word >> alphaShift) & 0xffu;
+        count +=
+            static_cast<int>((alpha > static_cast<uint32_t>(kCountedAlpha)) & ((word & colourMask) != 0));
+    }
+    return count;
+}
+
+int DaubSprite::countSurface() const {
+    // The snapshot is autoreleased: the pool frees it after the frame.
+    return calcute(newImage());
+}
+
+float DaubSprite::paintPercent() const {
+    if (totalPixels == 0) return 1.0f;
+    return static_cast<float>(static_cast<double>(countSurface()) / totalPixels);
+}
+
+float DaubSprite::easePercent() const {
+    if (totalPixels == 0) return 0.0f;
+    return static_cast<float>(1.0 - static_cast<double>(countSurface()) / totalPixels);
+}
+
+void DaubSprite::setEnableDaub(bool enable) {
+    if (enable == enableDaub) return;
+    enableDaub = enable;
+    if (enable) {
+        touchDispatcher()->addTargetedHandler(this, kSelfDrivenPriority, false);
+    } else {
+        touchDispatcher()->removeHandler(this);
+    }
+}
+
+void DaubSprite::onEnter() {
+    RenderTexture::onEnter();
+    if (enableDaub) touchDispatcher()->addTargetedHandler(this, kOnStagePriority, false);
+}
+
+void DaubSprite::onExit() {
+    if (enableDaub) touchDispatcher()->removeHandler(this);
+    RenderTexture::onExit();
+}
