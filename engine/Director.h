@@ -16,6 +16,7 @@ class Renderer;
 class Scene;
 class Scheduler;
 class TouchDispatcher;
+class TransitionFade;
 
 class Director {
 public:
@@ -24,16 +25,20 @@ public:
     void setOpenGLView(GLView* view);
     GLView* getOpenGLView() const;
 
-    // Scenes. runWithScene starts the first one; replaceScene swaps at the start of the next frame
-    // (a TransitionFade is a scene too). The running scene is the one on screen (during a fade, the
-    // transition itself).
+    // Scenes. runWithScene starts the first one at once (onEnter, then onEnterTransitionDidFinish).
+    // replaceScene swaps at the start of the next mainLoop, before the scheduler runs (a TransitionFade
+    // is a scene too; see TransitionFade.h for the order of calls during a fade). Without a transition:
+    // old onExitTransitionDidStart, old onExit, old cleanup, new onEnter, new onEnterTransitionDidFinish,
+    // then the old scene is released. A replacement asked for during a fade waits for its end.
+    // The running scene is the one on screen (during a fade, the transition itself).
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const;
     // True while a fade is under way.
     bool isInTransition() const;
 
-    // Ends the game: the running scene leaves the stage and the loop reports that it should quit.
+    // Ends the game: hasEnded() is true at once; the running scene leaves the stage (and is released) at
+    // the end of the mainLoop in progress, or at the start of the next one.
     void end();
     bool hasEnded() const;
     // Stops / starts the animation (the frame loop runs but neither time nor drawing advances).
@@ -50,7 +55,8 @@ public:
     // Total frames run and the time of the last frame.
     unsigned long getTotalFrames() const;
 
-    // Sizes in points: the design resolution's visible size and origin, and the window size.
+    // Sizes in points: the design resolution's visible size and origin, and the window size (zero while
+    // no GL view is set).
     Size getWinSize() const;
     Size getVisibleSize() const;
     Point getVisibleOrigin() const;
@@ -61,11 +67,16 @@ public:
     KeypadDispatcher* getKeypadDispatcher() const;
     Renderer* getRenderer() const;
 
-    // Tears everything down (tests): the running scene leaves, caches are emptied, the pool drained.
+    // Tears everything down (tests): the running scene leaves, every action, timer and touch handler is
+    // dropped, the pool drained, animation back on. Keypad delegates stay (they are registered once).
     void reset();
 
 private:
     Director();
+    void setNextScene();
+    void purgeRunningScene();
+    void transitionDidFinish(TransitionFade* transition);
+    friend class TransitionFade;
     struct State;
     State* state_;
 };

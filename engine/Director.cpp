@@ -1,0 +1,242 @@
+#include "engine/Director.h"
+
+#include <GLES2/gl2.h>
+
+#include <memory>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/event/KeypadDispatcher.h"
+#include "engine/event/Scheduler.h"
+#include "engine/event/TouchDispatcher.h"
+#include "engine/platform/GLView.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
+
+namespace engine {
+
+struct Director::State {
+    GLView* view = nullptr;
+    Scene* running = nullptr;  // retained
+    Scene* next = nullptr;     // retained: the replacement waiting for the next frame
+    std::unique_ptr<Scheduler> scheduler = std::make_unique<Scheduler>();
+    std::unique_ptr<ActionManager> actionManager = std::make_unique<ActionManager>();
+    std::unique_ptr<TouchDispatcher> touchDispatcher = std::make_unique<TouchDispatcher>();
+    std::unique_ptr<KeypadDispatcher> keypadDispatcher = std::make_unique<KeypadDispatcher>();
+    // Made on first use, so that frames that are not drawn never need GL.
+    mutable std::unique_ptr<Renderer> renderer;
+    bool animating = true;
+    bool endPending = false;
+    bool ended = false;
+    bool displayStats = false;
+    double interval = 1.0 / 60;
+    unsigned long frames = 0;
+
+    State() { scheduler->setActionManager(actionManager.get()); }
+};
+
+Director::Director() : state_(new State) {}
+
+// Never destroyed: nodes that die during the process's exit still reach its scheduler.
+Director* Director::getInstance() {
+    static Director* instance = new Director();
+    return instance;
+}
+
+void Director::setOpenGLView(GLView* view) {
+    state_->view = view;
+}
+GLView* Director::getOpenGLView() const {
+    return state_->view;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (state_->running) {
+        HW_LOGW("Director::runWithScene: a scene is already running; replacing it");
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    state_->running = scene;
+    state_->ended = state_->endPending = false;
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (!state_->running) {
+        runWithScene(scene);
+        return;
+    }
+    scene->retain();
+    safeRelease(state_->next);
+    state_->next = scene;
+}
+
+Scene* Director::getRunningScene() const {
+    return state_->running;
+}
+
+bool Director::isInTransition() const {
+    auto* fade = dynamic_cast<TransitionFade*>(state_->running);
+    return fade && !fade->isFinished();
+}
+
+void Director::setNextScene() {
+    Scene* incoming = state_->next;
+    state_->next = nullptr;
+    Scene* outgoing = state_->running;
+    state_->running = incoming;  // the reference moves from `next` to `running`
+    if (auto* fade = dynamic_cast<TransitionFade*>(incoming)) {
+        // The old scene's leaving is the fade's business; it holds the old scene until the end.
+        fade->outScene_ = outgoing;
+        fade->onEnter();
+        return;
+    }
+    if (outgoing) {
+        outgoing->onExitTransitionDidStart();
+        outgoing->onExit();
+        outgoing->cleanup();
+    }
+    incoming->onEnter();
+    incoming->onEnterTransitionDidFinish();
+    safeRelease(outgoing);
+}
+
+void Director::transitionDidFinish(TransitionFade* fade) {
+    Scene* incoming = fade->getInScene();
+    incoming->retain();
+    state_->running = incoming;
+    // The transition is still on the call stack (this runs in its timer): the pool lets it go.
+    fade->onExit();
+    fade->cleanup();
+    fade->autorelease();
+    state_->touchDispatcher->setDispatchEvents(true);
+    incoming->onEnterTransitionDidFinish();
+}
+
+void Director::purgeRunningScene() {
+    safeRelease(state_->next);
+    state_->next = nullptr;
+    if (Scene* scene = state_->running) {
+        state_->running = nullptr;
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+        scene->cleanup();
+        scene->release();
+    }
+}
+
+void Director::end() {
+    state_->ended = true;
+    state_->endPending = true;
+}
+
+bool Director::hasEnded() const {
+    return state_->ended;
+}
+
+void Director::stopAnimation() {
+    state_->animating = false;
+}
+void Director::startAnimation() {
+    state_->animating = true;
+}
+bool Director::isAnimating() const {
+    return state_->animating;
+}
+void Director::setAnimationInterval(double seconds) {
+    state_->interval = seconds;
+}
+double Director::getAnimationInterval() const {
+    return state_->interval;
+}
+void Director::setDisplayStats(bool display) {
+    state_->displayStats = display;
+}
+unsigned long Director::getTotalFrames() const {
+    return state_->frames;
+}
+
+void Director::mainLoop(float dt, bool draw) {
+    State& s = *state_;
+    ++s.frames;
+    if (s.endPending) {
+        s.endPending = false;
+        purgeRunningScene();
+    } else {
+        if (s.animating) {
+            if (s.next && !isInTransition()) setNextScene();
+            s.scheduler->update(dt);
+        }
+        if (draw && s.running) {
+            Renderer* renderer = getRenderer();
+            GLView* view = s.view ? s.view : GLView::getInstance();
+            renderer->resetStats();
+            Rect viewport = view->getViewportRect();
+            glViewport(static_cast<GLint>(viewport.origin.x), static_cast<GLint>(viewport.origin.y),
+                       static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            renderer->pushTarget(view->getDesignResolutionSize(), view->getScaleX());
+            s.running->visit(renderer);
+            renderer->flush();
+            renderer->popTarget();
+        }
+        if (s.endPending) {
+            s.endPending = false;
+            purgeRunningScene();
+        }
+    }
+    AutoreleasePool::getInstance()->drain();
+}
+
+Size Director::getWinSize() const {
+    return state_->view ? state_->view->getDesignResolutionSize() : Size();
+}
+Size Director::getVisibleSize() const {
+    return state_->view ? state_->view->getVisibleSize() : Size();
+}
+Point Director::getVisibleOrigin() const {
+    return state_->view ? state_->view->getVisibleOrigin() : Point();
+}
+
+Scheduler* Director::getScheduler() const {
+    return state_->scheduler.get();
+}
+ActionManager* Director::getActionManager() const {
+    return state_->actionManager.get();
+}
+TouchDispatcher* Director::getTouchDispatcher() const {
+    return state_->touchDispatcher.get();
+}
+KeypadDispatcher* Director::getKeypadDispatcher() const {
+    return state_->keypadDispatcher.get();
+}
+
+Renderer* Director::getRenderer() const {
+    if (!state_->renderer) state_->renderer = std::make_unique<Renderer>();
+    return state_->renderer.get();
+}
+
+void Director::reset() {
+    State& s = *state_;
+    purgeRunningScene();
+    s.actionManager->removeAllActions();
+    s.touchDispatcher->cancelAllTouches();
+    s.touchDispatcher->removeAllHandlers();
+    s.touchDispatcher->setDispatchEvents(true);
+    AutoreleasePool::getInstance()->drain();
+    // Timers of objects that outlived their scene (none should) are dropped with the old scheduler.
+    s.scheduler = std::make_unique<Scheduler>();
+    s.scheduler->setActionManager(s.actionManager.get());
+    s.animating = true;
+    s.ended = s.endPending = false;
+    s.frames = 0;
+}
+
+}  // namespace engine
