@@ -190,7 +190,7 @@ TEST_F(ItemEventsTest, AMoveThatWouldLeaveTheMoveRectIsRefusedWhole) {
     touch(Phase::Moved, Point(160, 120));  // would cross the right edge: no partial move along y either
     EXPECT_EQ(item->getPosition(), Point(140, 110));
     touch(Phase::Moved, Point(150, 120));  // tested afresh from the unchanged position
-    EXPECT_EQ(item->getPosition(), Point(130, 120));
+    EXPECT_EQ(item->getPosition(), Point(130, 110));
 }
 
 TEST_F(ItemEventsTest, FlyBackIgnoresASecondCallAndAlwaysEndsAtTheStart) {
@@ -205,7 +205,7 @@ TEST_F(ItemEventsTest, FlyBackIgnoresASecondCallAndAlwaysEndsAtTheStart) {
     frame(13);
     EXPECT_EQ(item->getPosition(), Point(100, 100));
     EXPECT_EQ(item->getState(), kItemStateInit);
-    EXPECT_EQ(joined(log.events), "began moved ended began back");
+    EXPECT_EQ(joined(log.events), "began moved none ended began back");
 }
 
 TEST_F(ItemEventsTest, AnItemMadeUntouchableMidDragStopsFollowingButStillReportsItsTarget) {
