@@ -175,8 +175,15 @@ void Renderer::flush() {
                           base + offsetof(QuadVertex, u));
 
     // Looked up per flush, not kept: the cache may be purged and rebuilt between frames.
-    GLProgram* textureProgram = ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTextureColor);
-    GLProgram* colorProgram = ShaderCache::getInstance()->getProgram(ShaderCache::kPositionColor);
+    ShaderCache* shaders = ShaderCache::getInstance();
+    GLProgram* textureProgram = shaders->getProgram(ShaderCache::kPositionTextureColor);
+    if (!textureProgram) {
+        // They belong to loading time; better late than a blank frame.
+        HW_LOGW("renderer: the standard programs were not loaded before drawing; loading them now");
+        shaders->loadDefaultPrograms();
+        textureProgram = shaders->getProgram(ShaderCache::kPositionTextureColor);
+    }
+    GLProgram* colorProgram = shaders->getProgram(ShaderCache::kPositionColor);
     GLProgram* lastProgram = nullptr;
     for (const Batch& batch : s.batches) {
         GLProgram* program = batch.program;

@@ -1,0 +1,172 @@
+#include "engine/render/RenderTexture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/event/NotificationCenter.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "support/DrawFrame.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+Texture2D* solidTexture(Color4B c, int w, int h) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = c.r;
+        px[i + 1] = c.g;
+        px[i + 2] = c.b;
+        px[i + 3] = c.a;
+    }
+    return Texture2D::createWithImage(Image::createWithRGBA(w, h, px.data()));
+}
+
+bool isColor(const uint8_t* p, Color4B c) {
+    auto near = [](int a, int b) { return a - b <= 2 && b - a <= 2; };
+    return near(p[0], c.r) && near(p[1], c.g) && near(p[2], c.b) && near(p[3], c.a);
+}
+
+const Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kClear{0, 0, 0, 0}, kGrey{51, 51, 51, 51};
+
+class RenderTextureGLTest : public testing::Test {
+protected:
+    void SetUp() override { ShaderCache::getInstance()->loadDefaultPrograms(); }
+    void TearDown() override { AutoreleasePool::getInstance()->drain(); }
+
+    // A 100x80 render texture with a red square in its lower-left corner and a green one at the top right.
+    RenderTexture* paintedTexture() {
+        RenderTexture* rt = RenderTexture::create(100, 80);
+        EXPECT_NE(rt, nullptr);
+        Sprite* red = Sprite::createWithTexture(solidTexture(kRed, 20, 20));
+        red->setAnchorPoint(Point(0, 0));
+        Sprite* green = Sprite::createWithTexture(solidTexture(kGreen, 20, 20));
+        green->setAnchorPoint(Point(1, 1));
+        green->setPosition(100, 80);
+        rt->beginWithClear(0.2f, 0.2f, 0.2f, 0.2f);
+        red->visit();
+        green->visit();
+        rt->end();
+        return rt;
+    }
+};
+
+TEST_F(RenderTextureGLTest, ClearedDrawnIntoAndReadBackTopRowFirst) {
+    RenderTexture* rt = paintedTexture();
+    Image* image = rt->newImage();
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->getWidth(), 100);
+    ASSERT_EQ(image->getHeight(), 80);
+    // Row 0 is the top: the green square is at the top right, the red one at the bottom left.
+    EXPECT_TRUE(isColor(image->pixelAt(95, 5), kGreen));
+    EXPECT_TRUE(isColor(image->pixelAt(5, 75), kRed));
+    EXPECT_TRUE(isColor(image->pixelAt(50, 40), kGrey));
+    EXPECT_TRUE(isColor(image->pixelAt(5, 5), kGrey));
+
+    rt->clear(0, 0, 0, 0);
+    EXPECT_TRUE(isColor(rt->newImage()->pixelAt(95, 5), kClear));
+}
+
+TEST_F(RenderTextureGLTest, DisplaySpriteShowsTheTextureUprightAndTheScreenIsRestored) {
+    RenderTexture* rt = paintedTexture();
+    rt->setPosition(300, 200);  // the display sprite is centred here: (250..350, 160..240)
+    DrawFrame frame({0, 0, 255, 255});
+    // Drawing into the texture in the middle of a frame leaves the screen's framebuffer and viewport.
+    RenderTexture* scratch = RenderTexture::create(10, 10);
+    scratch->beginWithClear(1, 1, 1, 1);
+    scratch->end();
+    frame.draw(rt);
+    frame.finish();
+    auto same = [](Color4B a, Color4B b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    EXPECT_TRUE(same(frame.at(255, 165), kRed));
+    EXPECT_TRUE(same(frame.at(345, 235), kGreen));
+    EXPECT_TRUE(same(frame.at(500, 500), {0, 0, 255, 255}));
+    EXPECT_TRUE(same(frame.at(1000, 700), {0, 0, 255, 255}));
+}
+
+TEST_F(RenderTextureGLTest, DrawingInsideBeginAndEndUsesTheTexturesOwnSpace) {
+    RenderTexture* rt = RenderTexture::create(64, 64);
+    Sprite* dot = Sprite::createWithTexture(solidTexture(kRed, 4, 4));
+    // The display sprite's space is upside down: code that mirrors y there lands on the same spot.
+    Point inSprite = rt->getSprite()->convertToNodeSpace(rt->convertToWorldSpace(Point(-22, 22)));
+    dot->setPosition(inSprite.x, rt->getSprite()->getContentSize().height - inSprite.y);
+    rt->begin();
+    dot->visit();
+    rt->end();
+    Image* image = rt->newImage();
+    // (-22, 22) from the centre is (10, 54) in the texture, row 64 - 54 = 10 from the top.
+    EXPECT_TRUE(isColor(image->pixelAt(10, 10), kRed));
+    EXPECT_TRUE(isColor(image->pixelAt(10, 54), kClear));
+}
+
+TEST_F(RenderTextureGLTest, PixelsSurviveATripToTheBackgroundUnlessItOptedOut) {
+    RenderTexture* kept = paintedTexture();
+    RenderTexture* optedOut = paintedTexture();
+    NotificationCenter* center = NotificationCenter::getInstance();
+    center->removeObserver(optedOut, "event_come_to_background");
+    center->removeObserver(optedOut, "event_come_to_foreground");
+    center->postNotification("event_come_to_background");
+    // What a lost context would leave behind.
+    kept->clear(0, 0, 0, 0);
+    optedOut->clear(0, 0, 0, 0);
+    center->postNotification("event_come_to_foreground");
+    EXPECT_TRUE(isColor(kept->newImage()->pixelAt(95, 5), kGreen));
+    EXPECT_TRUE(isColor(optedOut->newImage()->pixelAt(95, 5), kClear));
+}
+
+TEST_F(RenderTextureGLTest, ObserversGoWithTheTexture) {
+    RenderTexture* rt = RenderTexture::create(8, 8);
+    rt->retain();
+    EXPECT_TRUE(NotificationCenter::getInstance()->hasObserver(rt, "event_come_to_background"));
+    rt->release();
+    AutoreleasePool::getInstance()->drain();
+    // Posting after it is gone must not reach it.
+    NotificationCenter::getInstance()->postNotification("event_come_to_background");
+    NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
+}
+
+TEST_F(RenderTextureGLTest, SavesAPngThatLoadsBackTheSame) {
+    TempDir dir;
+    RenderTexture* rt = paintedTexture();
+    ASSERT_TRUE(rt->saveToFile(dir.file("surface.png")));
+    Image* loaded = Image::createWithFile(dir.file("surface.png"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(isColor(loaded->pixelAt(95, 5), kGreen));
+    EXPECT_TRUE(isColor(loaded->pixelAt(50, 40), kGrey));
+}
+
+TEST_F(RenderTextureGLTest, TextureCacheDecodesOnceAndReloadsFromTheFile) {
+    TempDir dir;
+    const std::string path = dir.file("cached.png");
+    ASSERT_TRUE(paintedTexture()->saveToFile(path));
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* first = cache->addImage(path);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache->addImage(path), first);
+    EXPECT_EQ(cache->textureForKey(path), first);
+    EXPECT_EQ(cache->getTotalMemoryBytes(), 100u * 80 * 4);
+
+    // Stand-in for a lost context: the texture's pixels are gone, then everything is reloaded.
+    const GLuint oldName = first->getName();
+    cache->reloadAllTextures();
+    EXPECT_NE(first->getName(), oldName);
+    GLuint doomed = oldName;
+    glDeleteTextures(1, &doomed);
+    DrawFrame::renderer()->invalidateStateCache();
+    Sprite* sprite = Sprite::createWithTexture(first);
+    sprite->setPosition(500, 400);
+    DrawFrame frame;
+    frame.draw(sprite);
+    frame.finish();
+    EXPECT_EQ(frame.at(545, 435).g, 255);  // the green square, top right
+    cache->removeTextureForKey(path);
+    EXPECT_EQ(cache->textureForKey(path), nullptr);
+}
+
+}  // namespace

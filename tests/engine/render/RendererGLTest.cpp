@@ -1,0 +1,170 @@
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/Image.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
+#include "support/DrawFrame.h"
+
+using namespace engine;
+
+namespace {
+
+Texture2D* solidTexture(Color4B c, int w = 8, int h = 8) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = c.r;
+        px[i + 1] = c.g;
+        px[i + 2] = c.b;
+        px[i + 3] = c.a;
+    }
+    return Texture2D::createWithImage(Image::createWithRGBA(w, h, px.data()));
+}
+
+class RendererGLTest : public testing::Test {
+protected:
+    void TearDown() override { AutoreleasePool::getInstance()->drain(); }
+};
+
+TEST_F(RendererGLTest, ConsecutiveQuadsOfOneTextureProgramAndBlendShareADrawCall) {
+    // Kept across the cases, whose ends drain the pool.
+    RefPtr<Texture2D> a = solidTexture({255, 0, 0, 255});
+    RefPtr<Texture2D> b = solidTexture({0, 255, 0, 255});
+    struct Case {
+        const char* name;
+        std::string textures;  // one letter per sprite, in drawing order
+        std::string additive;  // '+' where that sprite blends additively
+        unsigned drawCalls;
+    };
+    const Case cases[] = {
+        {"50 of one texture", std::string(50, 'a'), "", 1},
+        {"runs of two textures", "aaabbbaab", "", 4},
+        {"alternating textures", "ababab", "", 6},
+        {"a blend change splits a run", "aaaa", "  + ", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* root = Node::create();
+        for (size_t i = 0; i < c.textures.size(); ++i) {
+            Sprite* s = Sprite::createWithTexture((c.textures[i] == 'a' ? a : b).get());
+            s->setPosition(20.f + 10 * i, 20);
+            if (i < c.additive.size() && c.additive[i] == '+') s->setBlendFunc(BlendFunc::additive());
+            root->addChild(s);
+        }
+        DrawFrame frame;
+        frame.draw(root);
+        frame.finish();
+        const RenderStats& stats = DrawFrame::renderer()->getStats();
+        EXPECT_EQ(stats.drawCalls, c.drawCalls);
+        EXPECT_EQ(stats.quads, c.textures.size());
+        AutoreleasePool::getInstance()->drain();
+    }
+}
+
+TEST_F(RendererGLTest, TextureSwitchesCountOnlyChangesOfTheBoundTexture) {
+    Texture2D* a = solidTexture({255, 0, 0, 255});
+    Texture2D* b = solidTexture({0, 255, 0, 255});
+    Node* root = Node::create();
+    for (const char t : std::string("aabbbaa")) root->addChild(Sprite::createWithTexture(t == 'a' ? a : b));
+    DrawFrame frame;
+    frame.draw(root);
+    frame.finish();
+    // a -> b -> a; the very first bind counts too unless a was bound already.
+    EXPECT_GE(DrawFrame::renderer()->getStats().textureSwitches, 2u);
+    EXPECT_LE(DrawFrame::renderer()->getStats().textureSwitches, 3u);
+}
+
+// A program of the game's kind: the standard vertex shader, a fragment shader with its own uniform and a
+// second texture on unit 1.
+const char* const kTwoTextureFragment = R"(
+precision highp float;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D CC_Texture0;
+uniform sampler2D CC_Texture1;
+uniform float u_mix;
+void main() {
+    vec4 shape = texture2D(CC_Texture0, v_texCoord);
+    vec4 paint = texture2D(CC_Texture1, v_texCoord);
+    gl_FragColor = shape.a * mix(shape, paint, u_mix) * v_fragmentColor;
+}
+)";
+
+TEST_F(RendererGLTest, OwnProgramKeepsItsUniformsAndSecondTexturePerQuad) {
+    GLProgram* program = GLProgram::createWithSources(GLProgram::standardVertexSource(), kTwoTextureFragment);
+    ASSERT_NE(program, nullptr);
+    ASSERT_TRUE(program->link());
+    program->updateUniforms();
+    const GLint mixLocation = program->getUniformLocation("u_mix");
+    ASSERT_GE(mixLocation, 0);
+    EXPECT_EQ(program->getUniformLocation("no_such_uniform"), -1);
+
+    Texture2D* red = solidTexture({255, 0, 0, 255});
+    Texture2D* blue = solidTexture({0, 0, 255, 255});
+    Sprite* brush = Sprite::createWithTexture(red);
+    brush->setShaderProgram(program);
+    brush->setScale(4);
+
+    // The blue texture sits on unit 1, bound by hand as the game's brush does.
+    program->use();
+    glUniform1i(program->getUniformLocation("CC_Texture1"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, blue->getName());
+
+    DrawFrame frame;
+    // Each dab sets its uniform and is drawn by visiting the sprite: every dab must see its own value.
+    const float mixes[] = {0.0f, 1.0f, 0.5f};
+    for (int i = 0; i < 3; ++i) {
+        program->use();
+        glUniform1f(mixLocation, mixes[i]);
+        brush->setPosition(100.f + 100 * i, 100);
+        frame.draw(brush);
+    }
+    frame.finish();
+    EXPECT_EQ(DrawFrame::renderer()->getStats().drawCalls, 3u);
+    const Color4B expected[] = {{255, 0, 0, 255}, {0, 0, 255, 255}, {128, 0, 128, 255}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Color4B got = frame.at(100 + 100 * i, 100);
+        EXPECT_NEAR(got.r, expected[i].r, 2);
+        EXPECT_NEAR(got.g, expected[i].g, 2);
+        EXPECT_NEAR(got.b, expected[i].b, 2);
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    DrawFrame::renderer()->invalidateStateCache();
+}
+
+TEST_F(RendererGLTest, BadShadersAreRefusedWithTheirLog) {
+    std::vector<std::string> lines;
+    Log::setStderrEnabled(false);
+    Log::setListener([&](LogLevel level, const std::string& line) {
+        if (level >= LogLevel::Error) lines.push_back(line);
+    });
+    EXPECT_EQ(GLProgram::createWithSources(GLProgram::standardVertexSource(), "void main() { oops }"),
+              nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("fragment"), std::string::npos) << lines[0];
+    // Compiles, but the varying it reads is never written by the vertex shader's kind: link fails.
+    lines.clear();
+    GLProgram* unlinkable = GLProgram::createWithSources(
+        "void main() { gl_Position = vec4(0.0); }",
+        "precision mediump float; varying vec4 v_missing; void main() { gl_FragColor = v_missing; }");
+    ASSERT_NE(unlinkable, nullptr);
+    EXPECT_FALSE(unlinkable->link());
+    EXPECT_EQ(lines.size(), 1u);
+    Log::setListener({});
+    Log::setStderrEnabled(true);
+}
+
+}  // namespace
