@@ -27,6 +27,36 @@ std::string parseSize(const std::string& text, int* width, int* height) {
     return "";
 }
 
+// The help shows each option's own value name (WxH, N, ...); validators add no text of their own.
+CLI::Validator quiet(CLI::Validator validator) {
+    validator.description("");
+    return validator;
+}
+
+CLI::Validator positiveWholeNumber() {
+    return CLI::Validator(
+        [](std::string& value) {
+            static const std::regex digits("[0-9]{1,9}");
+            if (!std::regex_match(value, digits) || std::stol(value) <= 0) {
+                return "expected a whole number above 0, not \"" + value + "\"";
+            }
+            return std::string();
+        },
+        "N", "whole number");
+}
+
+CLI::Validator positiveSeconds() {
+    return CLI::Validator(
+        [](std::string& value) {
+            static const std::regex number("[0-9]{1,7}(\\.[0-9]*)?|\\.[0-9]+");
+            if (!std::regex_match(value, number) || std::stod(value) <= 0) {
+                return "expected a number of seconds above 0, not \"" + value + "\"";
+            }
+            return std::string();
+        },
+        "S", "seconds");
+}
+
 struct Parser {
     CLI::App app{"Housework: a children's housework game. Drag with the mouse or a finger.", "housework"};
     Options options;
@@ -37,18 +67,18 @@ struct Parser {
         app.set_version_flag("--version", kVersion, "Print the version and exit");
         app.add_option("--size", size, "Window (or headless frame) size in pixels, WxH (default 1024x768)")
             ->type_name("WxH")
-            ->check(CLI::Validator([](std::string& value) { return parseSize(value, nullptr, nullptr); },
-                                   "WxH", "size"));
+            ->check(CLI::Validator([](std::string& value) { return parseSize(value, nullptr, nullptr); }, "",
+                                   "size"));
         app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
         app.add_flag("--headless", options.headless,
                      "No window: software rendering offscreen, simulated time (1/60 s a frame)");
         app.add_option("--frames", options.frames, "Stop after N frames")
             ->type_name("N")
-            ->check(CLI::PositiveNumber);
+            ->check(quiet(positiveWholeNumber()));
         app.add_option("--seconds", options.seconds,
                        "Stop after S seconds (simulated when headless, real when windowed)")
             ->type_name("S")
-            ->check(CLI::PositiveNumber);
+            ->check(quiet(positiveSeconds()));
         app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE as PNG")
             ->type_name("FILE");
         app.add_flag("--draw-every-frame", options.drawEveryFrame,
@@ -56,7 +86,7 @@ struct Parser {
         app.add_option("--platform", platform,
                        "Platform the game believes it runs on: android, ipad or linux")
             ->type_name("android|ipad|linux")
-            ->check(CLI::IsMember({"android", "ipad", "linux"}));
+            ->check(quiet(CLI::IsMember({"android", "ipad", "linux"})));
         app.add_option("--lang", options.lang, "Language code (en, fr, de, zh, ...) instead of the locale's")
             ->type_name("CODE")
             ->check(CLI::Validator(
@@ -65,10 +95,10 @@ struct Parser {
                     return std::regex_match(value, code) ? std::string()
                                                          : std::string("expected a code such as fr");
                 },
-                "CODE", "language"));
+                "", "language"));
         app.add_option("--data-dir", options.dataDir, "Read the game's resources from DIR")
             ->type_name("DIR")
-            ->check(CLI::ExistingDirectory);
+            ->check(quiet(CLI::ExistingDirectory));
         app.add_option("--log", options.logFile, "Also write the log to FILE")->type_name("FILE");
         // Carried out by the game's own tools; until they exist the program accepts them and says so.
         app.add_flag("--autoplay", options.autoplay, "Let the bot play the game (needs the game)");
@@ -81,15 +111,15 @@ struct Parser {
             ->type_name("FILE");
         app.add_option("--replay", options.replay, "Play the input recorded in FILE (not available yet)")
             ->type_name("FILE")
-            ->check(CLI::ExistingFile);
+            ->check(quiet(CLI::ExistingFile));
         app.add_flag("--trace", options.trace, "Log every notification and scene change (not available yet)");
         app.add_option("--sets", options.sets, "Autoplay: play N chore sets (not available yet)")
             ->type_name("N")
-            ->check(CLI::Range(1, 4));
+            ->check(quiet(CLI::Range(1, 4)));
         app.add_option("--start-set", options.startSet,
                        "Autoplay: start with this chore set (not available yet)")
             ->type_name("cleaning|kitchen|laundry|market")
-            ->check(CLI::IsMember({"cleaning", "kitchen", "laundry", "market"}));
+            ->check(quiet(CLI::IsMember({"cleaning", "kitchen", "laundry", "market"})));
         app.footer("Keys: Escape is Back. Without a display the program runs headless.");
     }
 };

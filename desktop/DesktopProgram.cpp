@@ -79,7 +79,8 @@ int DesktopProgram::run(const Options& options) {
             return 1;
         }
     }
-    engine::AudioEngine::getInstance()->setBackend(engine::createDefaultAudioBackend());
+    // Headless time runs as fast as the machine allows, so sound would make no sense: stay silent.
+    engine::AudioEngine::getInstance()->setBackend(headless ? nullptr : engine::createDefaultAudioBackend());
     warnNotAvailable(options);
 
     engine::Director* director = engine::Director::getInstance();

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "desktop/CommandLine.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using desktop::CommandLine;
+
+CommandLine::Result parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "housework");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    return CommandLine::parse(static_cast<int>(argv.size()), argv.data());
+}
+
+struct ProgramRun {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the real program with `args` (shell words), capturing stdout and stderr.
+ProgramRun runProgram(const std::string& args, const TempDir& dir) {
+    const std::string errFile = dir.file("stderr.txt");
+    const std::string command = std::string(HOUSEWORK_BINARY) + " " + args + " 2>" + errFile;
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+    return run;
+}
+
+TEST(CommandLineTest, BadOptionsGiveOneLineNamingThemAndExitCodeTwo) {
+    const struct {
+        std::vector<std::string> args;
+        const char* named;
+    } cases[] = {
+        {{"--no-such-option"}, "--no-such-option"},
+        {{"--size", "big"}, "--size"},
+        {{"--size", "1024"}, "--size"},
+        {{"--size", "0x768"}, "--size"},
+        {{"--size", "1024x99999"}, "--size"},
+        {{"--size"}, "--size"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--frames", "1.5"}, "--frames"},
+        {{"--seconds", "0"}, "--seconds"},
+        {{"--seconds", "soon"}, "--seconds"},
+        {{"--platform", "windows"}, "--platform"},
+        {{"--lang", "french!"}, "--lang"},
+        {{"--data-dir", "/no/such/directory"}, "--data-dir"},
+        {{"--start-set", "garden"}, "--start-set"},
+        {{"--sets", "9"}, "--sets"},
+        {{"--headless=maybe"}, "--headless"},
+        {{"stray"}, "stray"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine::Result result = parse(c.args);
+        SCOPED_TRACE(testing::PrintToString(c.args) + " -> " + result.err);
+        EXPECT_TRUE(result.exit);
+        EXPECT_EQ(result.code, 2);
+        EXPECT_TRUE(result.out.empty());
+        ASSERT_FALSE(result.err.empty());
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line";
+        EXPECT_NE(result.err.find(c.named), std::string::npos);
+    }
+}
+
+TEST(CommandLineTest, GoodOptionsFillTheOptions) {
+    const CommandLine::Result result = parse({"--size",       "800x600",
+                                              "--headless",   "--frames",
+                                              "10",           "--seconds",
+                                              "2.5",          "--screenshot",
+                                              "out.png",      "--draw-every-frame",
+                                              "--platform",   "android",
+                                              "--lang",       "fr",
+                                              "--data-dir",   "/",
+                                              "--log",        "log.txt",
+                                              "--fullscreen", "--autoplay",
+                                              "--storyboard", "dir",
+                                              "--bench",      "--record",
+                                              "in.rec",       "--trace",
+                                              "--sets",       "2",
+                                              "--start-set",  "laundry"});
+    ASSERT_FALSE(result.exit) << result.err;
+    const desktop::Options& o = result.options;
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_TRUE(o.headless && o.fullscreen && o.drawEveryFrame && o.autoplay && o.bench && o.trace);
+    EXPECT_EQ(o.frames, 10);
+    EXPECT_DOUBLE_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_EQ(o.platform, 3);
+    EXPECT_EQ(o.lang, "fr");
+    EXPECT_EQ(o.dataDir, "/");
+    EXPECT_EQ(o.logFile, "log.txt");
+    EXPECT_EQ(o.storyboard, "dir");
+    EXPECT_EQ(o.record, "in.rec");
+    EXPECT_EQ(o.sets, 2);
+    EXPECT_EQ(o.startSet, "laundry");
+
+    const CommandLine::Result defaults = parse({});
+    ASSERT_FALSE(defaults.exit);
+    EXPECT_EQ(defaults.options.width, 1024);
+    EXPECT_EQ(defaults.options.height, 768);
+    EXPECT_EQ(defaults.options.platform, 0);
+    EXPECT_EQ(parse({"--platform", "ipad"}).options.platform, 5);
+    EXPECT_EQ(parse({"--platform", "linux"}).options.platform, 100);
+}
+
+TEST(CommandLineTest, HelpListsEveryOptionAndVersionPrintsTheVersion) {
+    TempDir dir;
+    const ProgramRun help = runProgram("--help", dir);
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.err.empty()) << help.err;
+    for (const char* option :
+         {"--help",     "--version",    "--size",     "--fullscreen", "--headless", "--frames",
+          "--seconds",  "--screenshot", "--autoplay", "--storyboard", "--bench",    "--draw-every-frame",
+          "--platform", "--lang",       "--data-dir", "--log",        "--record",   "--replay",
+          "--trace",    "--sets",       "--start-set"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    const ProgramRun version = runProgram("--version", dir);
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, "housework " HOUSEWORK_VERSION "\n");
+
+    const ProgramRun bad = runProgram("--size nonsense", dir);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.out.empty());
+    EXPECT_EQ(bad.err.find('\n'), bad.err.size() - 1) << bad.err;
+    EXPECT_NE(bad.err.find("--size"), std::string::npos) << bad.err;
+}
+
+TEST(CommandLineTest, HeadlessRunWritesAScreenshotOfTheFrameSize) {
+    TempDir dir;
+    const struct {
+        const char* args;
+        int width, height;
+    } cases[] = {
+        {"--headless --frames 10", 1024, 768},
+        {"--headless --seconds 0.5 --size 320x200", 320, 200},
+    };
+    for (const auto& c : cases) {
+        const std::string png = dir.file("out.png");
+        std::remove(png.c_str());
+        const ProgramRun run = runProgram(std::string(c.args) + " --screenshot " + png, dir);
+        ASSERT_EQ(run.code, 0) << c.args << "\n" << run.err;
+        std::ifstream in(png, std::ios::binary);
+        std::vector<unsigned char> header(24);
+        in.read(reinterpret_cast<char*>(header.data()), 24);
+        ASSERT_TRUE(in) << c.args;
+        EXPECT_EQ(std::string(header.begin() + 1, header.begin() + 4), "PNG");
+        auto be32 = [&](int at) {
+            return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+        };
+        EXPECT_EQ(be32(16), c.width) << c.args;
+        EXPECT_EQ(be32(20), c.height) << c.args;
+    }
+}
+
+}  // namespace
