@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ struct MenuCase {
     bool expectClaimed;
     std::vector<std::string> expectActivated;
 };
+void PrintTo(const MenuCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MenuTouchTest : public testing::TestWithParam<MenuCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/scene/ParticleEmitterConfig.h"
@@ -62,6 +63,9 @@ struct BadFile {
     std::string text;
     const char* reasonContains;
 };
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ParticleEmitterConfigRejects : public testing::TestWithParam<BadFile> {};
 
