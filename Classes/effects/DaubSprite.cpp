@@ -136,14 +136,19 @@ int DaubSprite::countSurface() const {
     return calcute(newImage());
 }
 
+double DaubSprite::shownShare() const {
+    if (totalPixels <= 0) return 1.0;
+    // Showing the target over half-rubbed soft edges makes them more opaque than the target alone, so the
+    // count can pass the target's own: the share stops at the whole picture.
+    return std::min(1.0, static_cast<double>(countSurface()) / totalPixels);
+}
+
 float DaubSprite::paintPercent() const {
-    if (totalPixels == 0) return 1.0f;
-    return static_cast<float>(static_cast<double>(countSurface()) / totalPixels);
+    return static_cast<float>(shownShare());
 }
 
 float DaubSprite::easePercent() const {
-    if (totalPixels == 0) return 0.0f;
-    return static_cast<float>(1.0 - static_cast<double>(countSurface()) / totalPixels);
+    return static_cast<float>(1.0 - shownShare());
 }
 
 void DaubSprite::setEnableDaub(bool enable) {

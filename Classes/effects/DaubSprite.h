@@ -53,10 +53,11 @@ public:
     // The number of pixels of `image` (RGBA, 4 bytes a pixel) whose alpha byte is above kCountedAlpha and
     // that have a colour byte other than 0. Every pixel is visited.
     static int calcute(const engine::Image* image);
-    // Counted pixels of the surface now over those of the whole target: 1.0 with the target fully shown.
-    // A target without a counted pixel has nothing to lose: 1.0.
+    // Counted pixels of the surface now over those of the whole target, at most 1.0 (the target shown
+    // again over soft edges can count a few more pixels than the target alone). A target without a
+    // counted pixel has nothing to lose: 1.0. Reads the whole surface back.
     float paintPercent() const;
-    // The share of the target rubbed off: 1.0 - paintPercent(); 0.0 for a target without a counted pixel.
+    // The share of the target rubbed off, 0.0 to 1.0: 1.0 - paintPercent().
     float easePercent() const;
 
     // On: registers with the touch dispatcher (priority -128, not swallowing); off: unregisters.
@@ -78,6 +79,8 @@ protected:
     bool initWithScribble(const engine::Size& size, Scribble* brush, engine::Sprite* sprite);
     // Counted pixels of a snapshot of the surface.
     int countSurface() const;
+    // Counted pixels of the surface over totalPixels, at most 1.
+    double shownShare() const;
 
 private:
     Scribble* scribble = nullptr;

@@ -224,7 +224,10 @@ void Scribble::paint(Sprite* target, RenderTexture* surface, const std::vector<P
 
 void Scribble::drawDab(Sprite* target, RenderTexture* surface, const Point& worldPoint) {
     Sprite* display = surface->getSprite();
-    Point p = display->convertToNodeSpace(worldPoint);
+    // The display sprite is drawn by the surface without being its child: go through the surface's space.
+    Point p = display->getParent() == surface
+                  ? display->convertToNodeSpace(worldPoint)
+                  : display->parentToNodeTransform().apply(surface->convertToNodeSpace(worldPoint));
     // The display sprite is turned over (a framebuffer's rows run bottom-up): its space is mirrored.
     p.y = display->getContentSize().height - p.y;
     setPaintPosition(target, brush, p);
