@@ -3,6 +3,8 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PRESET="${HOUSEWORK_PRESET:-default}"
+# HOUSEWORK_JOBS caps parallel build and test jobs (default: every core).
+JOBS="${HOUSEWORK_JOBS:-$(nproc)}"
 
 install_missing_packages() {
     local wanted missing=()
@@ -21,10 +23,8 @@ install_missing_packages() {
 }
 
 build_game() {
-    local jobs
-    jobs=$(nproc)
     cmake --preset "$PRESET" -S "$ROOT" >/dev/null
-    cmake --build --preset "$PRESET" -j "$jobs"
+    cmake --build --preset "$PRESET" -j "$JOBS"
 }
 
 install_missing_packages
