@@ -2,7 +2,10 @@
 #include <cstdio>
 
 #include "desktop/CommandLine.h"
+#include "desktop/DesktopHostServices.h"
 #include "desktop/DesktopProgram.h"
+#include "engine/platform/GameEntry.h"
+#include "shell/GameApp.h"
 
 int main(int argc, char** argv) {
     const desktop::CommandLine::Result parsed = desktop::CommandLine::parse(argc, argv);
@@ -11,5 +14,8 @@ int main(int argc, char** argv) {
         std::fputs(parsed.err.c_str(), stderr);
         return parsed.code;
     }
+    static desktop::DesktopHostServices hostServices(desktop::DesktopHostServices::urlFromEnvironment());
+    HostServices::install(&hostServices);
+    engine::GameEntry::setFactory([]() -> engine::Application* { return new GameApp(); });
     return desktop::DesktopProgram::run(parsed.options);
 }

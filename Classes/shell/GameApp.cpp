@@ -3,7 +3,7 @@
 #include "engine/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/event/KeypadDispatcher.h"
-#include "engine/scene/Scene.h"
+#include "scenes/MainScene.h"
 #include "shell/KeypadDispatchCenter.h"
 
 using namespace engine;
@@ -15,9 +15,7 @@ Size GameApp::getDesignSize() {
 void GameApp::onStart() {
     Director* director = Director::getInstance();
     director->getKeypadDispatcher()->addDelegate(KeypadDispatchCenter::getInstance());
-    // HOME SCENE: replace Scene::create() with MainScene::create() once the home scene exists.
-    Scene* home = Scene::create();
-    director->runWithScene(home);
+    director->runWithScene(MainScene::create());
 }
 
 void GameApp::applicationDidEnterBackground() {

@@ -1,6 +1,8 @@
 #include "shell/NodeHelper.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "engine/platform/Clock.h"
@@ -17,8 +19,10 @@ Rect NodeHelper::stringToRect(const std::string& text, const std::string& delimi
         if (end == std::string::npos) end = text.size();
         if (end > start) {
             std::string field = text.substr(start, end - start);
-            // strtol reads like atoi but saturates instead of overflowing.
-            fields[count++] = static_cast<float>(std::strtol(field.c_str(), nullptr, 10));
+            // Read like atoi, but out-of-range numbers saturate at the int limits instead of overflowing.
+            long value = std::strtol(field.c_str(), nullptr, 10);
+            value = std::clamp<long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            fields[count++] = static_cast<float>(value);
         }
         start = end + 1;
     }
