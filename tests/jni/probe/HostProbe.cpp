@@ -4,7 +4,11 @@
 
 #include <thread>
 
+#include "engine/platform/Application.h"
+#include "shell/GameApp.h"
+#include "shell/RendererLaunch.h"
 #include "shell/STSystemFunction.h"
+#include "shell/ScreenValues.h"
 
 extern "C" {
 
@@ -22,6 +26,19 @@ JNIEXPORT void JNICALL Java_com_common_android_test_HostProbe_endAnalytics(JNIEn
 
 JNIEXPORT void JNICALL Java_com_common_android_test_HostProbe_showMoreGameFromNewThread(JNIEnv*, jclass) {
     std::thread([] { STSystemFunction().showMoreGame(); }).join();
+}
+
+JNIEXPORT jboolean JNICALL Java_com_common_android_test_HostProbe_gameStarted(JNIEnv*, jclass) {
+    GameApp* app = RendererLaunch::application();
+    return app && engine::Application::getInstance() == app ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jfloat JNICALL Java_com_common_android_test_HostProbe_screenWidth(JNIEnv*, jclass) {
+    return screenSize.width;
+}
+
+JNIEXPORT jfloat JNICALL Java_com_common_android_test_HostProbe_screenHeight(JNIEnv*, jclass) {
+    return screenSize.height;
 }
 
 }  // extern "C"

@@ -8,5 +8,11 @@ public final class HostProbe {
     // The same call made from a native thread the VM has never seen.
     public static native void showMoreGameFromNewThread();
 
+    // True once the renderer's first call made the game's application object.
+    public static native boolean gameStarted();
+    // The design resolution the launch chose, in design units.
+    public static native float screenWidth();
+    public static native float screenHeight();
+
     private HostProbe() {}
 }

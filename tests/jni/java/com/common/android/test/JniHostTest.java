@@ -1,6 +1,7 @@
 package com.common.android.test;
 
 import com.common.android.LaunchActivity;
+import com.common.android.LaunchRenderer;
 import com.common.android.jni.STSystemFunction;
 import java.util.List;
 
@@ -9,6 +10,11 @@ import java.util.List;
 // lacking a method is refused. Prints "JNI HOST OK" and exits 0 when every check holds.
 public final class JniHostTest {
     private static int failures = 0;
+
+    private static void fail(String why) {
+        System.out.println("FAIL " + why);
+        failures++;
+    }
 
     private static void expectCalls(String what, List<String> expected) {
         List<String> actual = List.copyOf(STSystemFunction.calls);
@@ -19,6 +25,13 @@ public final class JniHostTest {
     }
 
     private static void services() {
+        // The first surface starts the game (no drawing context here, so only the first call is made).
+        new LaunchRenderer().nativeInit(1280, 800);
+        if (!HostProbe.gameStarted()) fail("the renderer's first call did not start the game");
+        if (Math.abs(HostProbe.screenWidth() - 1228.8f) > 1e-3f || HostProbe.screenHeight() != 768f) {
+            fail("1280 x 800 pixels gave the design resolution " + HostProbe.screenWidth() + " x "
+                    + HostProbe.screenHeight());
+        }
         HostProbe.showMoreGame();
         expectCalls("a service without a host object", List.of());
 
