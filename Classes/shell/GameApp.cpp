@@ -14,7 +14,10 @@ Size GameApp::getDesignSize() {
 
 void GameApp::onStart() {
     Director* director = Director::getInstance();
-    director->getKeypadDispatcher()->addDelegate(KeypadDispatchCenter::getInstance());
+    // Registered once, however often the game is launched in this process (tests launch it repeatedly).
+    KeypadDispatcher* keypad = director->getKeypadDispatcher();
+    keypad->removeDelegate(KeypadDispatchCenter::getInstance());
+    keypad->addDelegate(KeypadDispatchCenter::getInstance());
     director->runWithScene(MainScene::create());
 }
 

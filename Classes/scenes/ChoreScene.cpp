@@ -1,0 +1,116 @@
+#include "scenes/ChoreScene.h"
+
+#include <utility>
+
+#include "engine/Director.h"
+#include "engine/event/NotificationCenter.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionFade.h"
+#include "scenes/MainScene.h"
+#include "scenes/SelectScene.h"
+#include "shell/ScreenValues.h"
+#include "shell/Util.h"
+
+using namespace engine;
+
+ChoreScene::ChoreScene(std::vector<ChoreStage> stages, int ownPage, int nextPage)
+    : stages_(std::move(stages)), ownPage_(ownPage), nextPage_(nextPage) {}
+
+bool ChoreScene::initChore() {
+    if (stages_.empty() || !Scene::init() || !initScene(kModeChore)) return false;
+    background_ = Util::getUISprite(stages_.front().background);
+    if (background_) {
+        background_->setPosition(screenSize.width * 0.5f, screenSize.height * 0.5f);
+        addChildToBgLayer(background_);
+    }
+    showLayer(0);
+    stage_ = 1;
+    return true;
+}
+
+void ChoreScene::showLayer(size_t index) {
+    if (activityLayer_) {
+        activityLayer_->removeFromParentAndCleanup(true);
+        activityLayer_ = nullptr;
+    }
+    if (ChoreStage::LayerFactory make = stages_[index].makeLayer) {
+        activityLayer_ = make();
+        addChildToContentLayer(activityLayer_);
+    }
+}
+
+void ChoreScene::goToStage(int stage) {
+    if (stage < 1 || stage > static_cast<int>(stages_.size())) return;
+    const size_t index = static_cast<size_t>(stage - 1);
+    if (background_) {
+        if (Sprite* picture = Util::getUISprite(stages_[index].background))
+            background_->setDisplayFrame(picture->getDisplayFrame());
+    }
+    showLayer(index);
+    stage_ = stage;
+}
+
+void ChoreScene::stageDone(int stage) {
+    if (stage < static_cast<int>(stages_.size())) {
+        goToStage(stage + 1);
+        return;
+    }
+    if (nextPage_ > 0) fadeToSelection(nextPage_);
+}
+
+void ChoreScene::fadeToSelection(int page) {
+    Director::getInstance()->replaceScene(
+        TransitionFade::create(kFadeTime, SelectScene::createScene(page), Color3B::white()));
+}
+
+void ChoreScene::backPreScene() {
+    if (isDialogOpen()) return;
+    openDialog("Are you sure you want to go back? Your current progress will be lost.");
+}
+
+void ChoreScene::onNegativeClick(void*) {
+    setDialogOpen(false);
+    setGoingHome(false);
+}
+
+void ChoreScene::onPositiveClick(void*) {
+    setDialogOpen(false);
+    Director* director = Director::getInstance();
+    if (isGoingHome()) {
+        setGoingHome(false);
+        director->replaceScene(TransitionFade::create(kFadeTime, MainScene::scene(), Color3B::white()));
+        return;
+    }
+    switch (stages_[static_cast<size_t>(stage_ - 1)].back) {
+        case ChoreStage::Back::ToSelection:
+            fadeToSelection(ownPage_);
+            break;
+        case ChoreStage::Back::RestartSet:
+            director->replaceScene(freshScene());
+            break;
+        case ChoreStage::Back::PreviousStage:
+            goToStage(stage_ - 1);
+            break;
+    }
+}
+
+void ChoreScene::onEnter() {
+    BaseScene::onEnter();
+    NotificationCenter* center = NotificationCenter::getInstance();
+    for (size_t i = 0; i < stages_.size(); ++i) {
+        if (!stages_[i].doneNotification) continue;
+        const int stage = static_cast<int>(i) + 1;
+        center->addObserver(
+            this, [this, stage](Ref*) { stageDone(stage); }, stages_[i].doneNotification);
+    }
+}
+
+void ChoreScene::onExit() {
+    NotificationCenter* center = NotificationCenter::getInstance();
+    for (const ChoreStage& stage : stages_) {
+        if (stage.doneNotification) center->removeObserver(this, stage.doneNotification);
+    }
+    BaseScene::onExit();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// What the four chore scenes share: a run of activity stages over a changing background, driven by the
+// layers' completion notifications, ending on the selection's next page; the back and home questions
+// and the step back. Each chore scene gives its stage table, its selection pages and a fresh copy.
+#include <string>
+#include <vector>
+
+#include "scenes/BaseScene.h"
+#include "scenes/ChoreStage.h"
+
+namespace engine {
+class Layer;
+class Sprite;
+}  // namespace engine
+
+class ChoreScene : public BaseScene {
+public:
+    static constexpr float kFadeTime = 1.0f;
+
+    void backPreScene() override;
+    void onPositiveClick(void* data) override;
+    void onNegativeClick(void* data) override;
+    void onEnter() override;
+    void onExit() override;
+
+    // 1-based: the stage on screen.
+    int getStage() const { return stage_; }
+    engine::Sprite* getBackground() const { return background_; }
+    // The activity layer on screen, or null while the stage has none.
+    engine::Layer* getActivityLayer() const { return activityLayer_; }
+    const std::vector<ChoreStage>& getStages() const { return stages_; }
+
+protected:
+    // `ownPage`: the set's selection page; `nextPage`: the page opened when the set is done (0: none,
+    // the last layer opens it itself).
+    ChoreScene(std::vector<ChoreStage> stages, int ownPage, int nextPage);
+    bool initChore();
+    // A plain scene holding a new scene of the same set (the restart).
+    virtual engine::Scene* freshScene() const = 0;
+    // Shows `stage` (1-based) in place: new background picture, new activity layer; the rest stays.
+    void goToStage(int stage);
+    // The done notification of stage `stage` arrived.
+    void stageDone(int stage);
+
+private:
+    // Swaps in a new activity layer for stage `stage` (0-based index).
+    void showLayer(size_t index);
+    void fadeToSelection(int page);
+
+    std::vector<ChoreStage> stages_;
+    int ownPage_;
+    int nextPage_;
+    engine::Sprite* background_ = nullptr;
+    engine::Layer* activityLayer_ = nullptr;
+    int stage_ = 1;
+};

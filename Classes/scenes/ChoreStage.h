@@ -1,0 +1,23 @@
+#pragma once
+// One stage of a chore set: its background picture, the activity layer that plays it, and the
+// notification by which that layer says it is done.
+namespace engine {
+class Layer;
+}
+
+struct ChoreStage {
+    // Makes the stage's activity layer (autoreleased). Null: the stage shows its background alone.
+    using LayerFactory = engine::Layer* (*)();
+    // What Back, once confirmed, does on this stage.
+    enum class Back {
+        ToSelection,    // fade to the selection on the set's own page
+        RestartSet,     // a new scene of the same set, without a transition
+        PreviousStage,  // the stage before this one again, as on its first showing
+    };
+
+    const char* background;  // a picture under the "UI" root
+    LayerFactory makeLayer;
+    // Posted by the layer when it is done; null when the layer ends the set itself.
+    const char* doneNotification;
+    Back back;
+};

@@ -1,0 +1,28 @@
+#include "scenes/CleanScene.h"
+
+using namespace engine;
+
+std::vector<ChoreStage> CleanScene::stages() {
+    return {
+        {"background/bg_bedroom.jpg", nullptr, "bedroomLayerDone", ChoreStage::Back::ToSelection},
+        {"background/bg_kitchen.jpg", nullptr, "kitchenLayerDone", ChoreStage::Back::RestartSet},
+    };
+}
+
+CleanScene::CleanScene() : ChoreScene(stages(), kPage, kNextPage) {}
+
+CleanScene* CleanScene::create() {
+    auto* scene = new CleanScene();
+    if (!scene->initChore()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+Scene* CleanScene::scene() {
+    Scene* holder = Scene::create();
+    if (CleanScene* chores = create()) holder->addChild(chores);
+    return holder;
+}

@@ -1,0 +1,29 @@
+#include "scenes/KitchenScene.h"
+
+using namespace engine;
+
+std::vector<ChoreStage> KitchenScene::stages() {
+    return {
+        {"background/bg_dining_table.jpg", nullptr, "diningLayerFinish", ChoreStage::Back::ToSelection},
+        {"background/bg_wash_dishes.jpg", nullptr, "washDishLayerFinish", ChoreStage::Back::RestartSet},
+        {"background/bg_put_plate.jpg", nullptr, "putDishLayerFinish", ChoreStage::Back::PreviousStage},
+    };
+}
+
+KitchenScene::KitchenScene() : ChoreScene(stages(), kPage, kNextPage) {}
+
+KitchenScene* KitchenScene::create() {
+    auto* scene = new KitchenScene();
+    if (!scene->initChore()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+Scene* KitchenScene::scene() {
+    Scene* holder = Scene::create();
+    if (KitchenScene* chores = create()) holder->addChild(chores);
+    return holder;
+}

@@ -1,0 +1,28 @@
+#include "scenes/MarketScene.h"
+
+using namespace engine;
+
+std::vector<ChoreStage> MarketScene::stages() {
+    return {
+        {"background/bg_buy_vegetables.jpg", nullptr, "buyFinish", ChoreStage::Back::ToSelection},
+        {"background/bg_put_vegetables.jpg", nullptr, nullptr, ChoreStage::Back::RestartSet},
+    };
+}
+
+MarketScene::MarketScene() : ChoreScene(stages(), kPage, kNextPage) {}
+
+MarketScene* MarketScene::create() {
+    auto* scene = new MarketScene();
+    if (!scene->initChore()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+Scene* MarketScene::scene() {
+    Scene* holder = Scene::create();
+    if (MarketScene* chores = create()) holder->addChild(chores);
+    return holder;
+}

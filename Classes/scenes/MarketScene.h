@@ -1,0 +1,24 @@
+#pragma once
+// The market set: the vegetable shopping, then the fridge stocking. Done: the last layer opens the selection
+// itself.
+#include "scenes/ChoreScene.h"
+
+class MarketScene : public ChoreScene {
+public:
+    static constexpr int kPage = 1;
+    static constexpr int kNextPage = 0;
+
+    // The scene itself. Autoreleased, or null.
+    static MarketScene* create();
+    // A plain scene holding a new one (what the selection and the restart show).
+    static engine::Scene* scene();
+    // The stages, in order; a stage's layer factory is null until its activity exists.
+    static std::vector<ChoreStage> stages();
+
+    // The completion notifications.
+    void buyVegetableDone() { stageDone(1); }
+
+protected:
+    MarketScene();
+    engine::Scene* freshScene() const override { return scene(); }
+};
