@@ -176,7 +176,9 @@ void HeadlessBackend::close() {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display, static_cast<EGLContext>(context_));
     }
-    eglTerminate(display);
+    // The display stays initialised for the life of the process (EGL displays are per process anyway):
+    // terminating it makes Mesa unload its driver, which hides the origin of the driver's own leaks from
+    // the leak checker, and a later open() would load it all again.
     eglReleaseThread();
     display_ = nullptr;
     config_ = nullptr;
