@@ -1,5 +1,11 @@
 # Runs one scenario of the Java test host and checks its exit status and output.
 #   -DJAVA=... -DLIBDIR=... -DCLASSPATH=... -DSCENARIO=... -DEXPECT="re1@@re2" [-DFORBID="re@@re"]
+#   [-DPRELOAD=<sanitizer runtime>]
+if(PRELOAD)
+  # The JVM keeps memory until exit and uses SIGSEGV itself (null checks, safepoints).
+  set(ENV{LD_PRELOAD} "${PRELOAD}")
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0:handle_segv=0:allow_user_segv_handler=1")
+endif()
 execute_process(
   COMMAND ${JAVA} -Xcheck:jni -Djava.library.path=${LIBDIR} -cp ${CLASSPATH}
           com.common.android.test.JniHostTest ${SCENARIO}

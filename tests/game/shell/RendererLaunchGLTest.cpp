@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Director.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
@@ -56,6 +57,7 @@ TEST(RendererLaunchGLTest, ALaterSurfaceRestoresDrawingWithoutRestartingTheGame)
     EXPECT_NE(programAfter, 0u);
     EXPECT_NE(programAfter, programBefore) << "default shaders rebuilt";
     NotificationCenter::getInstance()->removeAllObservers(&tag);
+    AutoreleasePool::getInstance()->drain();
 }
 
 }  // namespace

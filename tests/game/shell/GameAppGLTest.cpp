@@ -24,7 +24,7 @@ struct BackListener : Ref, KeypadDelegate {
     void keyBackClicked() override { ++backs; }
 };
 
-class GameAppTest : public ::testing::Test {
+class GameAppGLTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto backend = std::make_unique<RecordingAudioBackend>();
@@ -44,7 +44,7 @@ protected:
     RecordingAudioBackend* audio_ = nullptr;
 };
 
-TEST_F(GameAppTest, LaunchWritesTheScreenValuesAndRunsTheFirstScene) {
+TEST_F(GameAppGLTest, LaunchWritesTheScreenValuesAndRunsTheFirstScene) {
     struct Case {
         Size pixels;
         int platform;
@@ -82,7 +82,7 @@ TEST_F(GameAppTest, LaunchWritesTheScreenValuesAndRunsTheFirstScene) {
     }
 }
 
-TEST_F(GameAppTest, BackKeyReachesTheNewestRegisteredScene) {
+TEST_F(GameAppGLTest, BackKeyReachesTheNewestRegisteredScene) {
     GameApp app;
     launch(app, 1024, 768, Application::kPlatformAndroid);
     BackListener* scene = new BackListener();
@@ -93,7 +93,7 @@ TEST_F(GameAppTest, BackKeyReachesTheNewestRegisteredScene) {
     scene->release();
 }
 
-TEST_F(GameAppTest, BackgroundPausesOnlyMusicThatPlays) {
+TEST_F(GameAppGLTest, BackgroundPausesOnlyMusicThatPlays) {
     struct Case {
         bool musicPlaying;
         std::vector<std::string> background;
@@ -107,7 +107,12 @@ TEST_F(GameAppTest, BackgroundPausesOnlyMusicThatPlays) {
         SCOPED_TRACE(c.musicPlaying ? "music on" : "music off");
         GameApp app;
         launch(app, 1024, 768, Application::kPlatformAndroid);
-        if (c.musicPlaying) AudioEngine::getInstance()->playBackgroundMusic("Sounds/bgm/main.mp3", true);
+        // The home scene may have started its tune (sound on) or not (sound off): set the case up.
+        if (c.musicPlaying) {
+            AudioEngine::getInstance()->playBackgroundMusic("Sounds/bgm/main.mp3", true);
+        } else {
+            AudioEngine::getInstance()->stopBackgroundMusic();
+        }
         auto take = [&] {
             std::vector<std::string> ops;
             for (const auto& r : audio_->records()) ops.push_back(r.operation);
