@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
+#include "scenes/CleanScene.h"
+#include "scenes/KitchenScene.h"
+#include "scenes/MainScene.h"
+#include "scenes/MarketScene.h"
+#include "scenes/WashScene.h"
+#include "shell/Util.h"
+#include "tests/e2e/SceneSteps.h"
+
+using namespace engine;
+using namespace scenesteps;
+
+namespace {
+
+struct ChoreSet {
+    const char* name;
+    std::function<Scene*()> scene;
+    std::function<ChoreScene*(GameHarness&)> find;
+    int page;
+    int nextPage;  // 0: the last layer opens the selection itself
+};
+
+template <typename T>
+ChoreSet set(const char* name, int nextPage) {
+    return {name, &T::scene, [](GameHarness& g) -> ChoreScene* { return g.find<T>(); }, T::kPage, nextPage};
+}
+
+const ChoreSet kSets[] = {
+    set<CleanScene>("clean", 4),
+    set<KitchenScene>("kitchen", 3),
+    set<WashScene>("wash", 1),
+    set<MarketScene>("market", 0),
+};
+
+bool shows(Sprite* sprite, const char* picture) {
+    Sprite* expected = Util::getUISprite(picture);
+    return sprite && expected && sprite->getTexture() == expected->getTexture();
+}
+
+// Posts the completion notifications of the stages before `stage`.
+void reachStage(GameHarness& game, ChoreScene* chores, int stage) {
+    for (int i = 1; i < stage; ++i)
+        game.post(chores->getStages()[static_cast<size_t>(i - 1)].doneNotification);
+    game.step();
+}
+
+}  // namespace
+
+TEST(ChoreScenes, EachNotificationSwapsPictureInPlaceAndTheLastOneFadesToTheNextPage) {
+    for (const ChoreSet& chore : kSets) {
+        SCOPED_TRACE(chore.name);
+        GameHarness game;
+        show(game, chore.scene());
+        const double shown = game.now();
+        ChoreScene* scene = chore.find(game);
+        ASSERT_NE(scene, nullptr);
+        Node* menu = scene->getMenu();
+        const auto& stages = scene->getStages();
+        EXPECT_EQ(scene->getStage(), 1);
+        EXPECT_TRUE(shows(scene->getBackground(), stages[0].background));
+        for (size_t i = 0; i + 1 < stages.size(); ++i) {
+            game.post(stages[i].doneNotification);
+            EXPECT_EQ(scene->getStage(), static_cast<int>(i) + 2);
+            EXPECT_TRUE(shows(scene->getBackground(), stages[i + 1].background));
+            EXPECT_EQ(chore.find(game), scene);
+            EXPECT_EQ(scene->getMenu(), menu);
+        }
+        EXPECT_TRUE(game.music(shown).empty());  // the tune goes on
+        const char* last = stages.back().doneNotification;
+        if (chore.nextPage == 0) {
+            EXPECT_EQ(last, nullptr);
+            continue;
+        }
+        game.post(last);
+        game.step();
+        EXPECT_TRUE(game.inTransition());
+        game.advance(kFade);
+        SelectScene* select = game.find<SelectScene>();
+        ASSERT_NE(select, nullptr);
+        game.advance(3.1);
+        EXPECT_EQ(select->getCurrentPage(), chore.nextPage);
+    }
+}
+
+TEST(ChoreScenes, AnotherSetsNotificationsAreIgnored) {
+    GameHarness game;
+    show(game, WashScene::scene());
+    for (const char* other : {"bedroomLayerDone", "diningLayerFinish", "buyFinish", "kitchenLayerDone"})
+        game.post(other);
+    game.step();
+    ASSERT_NE(game.find<WashScene>(), nullptr);
+    EXPECT_EQ(game.find<WashScene>()->getStage(), 1);
+    EXPECT_FALSE(game.inTransition());
+}
+
+TEST(ChoreScenes, ConfirmedBackStepsBackByStage) {
+    enum class Then { Selection, SameSetFromTheStart, Stage2 };
+    struct Case {
+        size_t set;
+        int stage;
+        Then then;
+    };
+    const Case cases[] = {
+        {0, 1, Then::Selection},
+        {0, 2, Then::SameSetFromTheStart},
+        {1, 1, Then::Selection},
+        {1, 2, Then::SameSetFromTheStart},
+        {1, 3, Then::Stage2},
+        {2, 1, Then::Selection},
+        {2, 2, Then::SameSetFromTheStart},
+        {3, 1, Then::Selection},
+        {3, 2, Then::SameSetFromTheStart},
+    };
+    for (const Case& c : cases) {
+        const ChoreSet& chore = kSets[c.set];
+        SCOPED_TRACE(testing::Message() << chore.name << " stage " << c.stage);
+        GameHarness game;
+        show(game, chore.scene());
+        ChoreScene* scene = chore.find(game);
+        reachStage(game, scene, c.stage);
+        ASSERT_EQ(scene->getStage(), c.stage);
+        game.pressBack();
+        ASSERT_NE(game.find<Dialog>(), nullptr);
+        answer(game, true);
+        EXPECT_EQ(game.find<Dialog>(), nullptr);
+        switch (c.then) {
+            case Then::Selection: {
+                EXPECT_TRUE(game.inTransition());
+                game.advance(kFade + 3.1);
+                SelectScene* select = game.find<SelectScene>();
+                ASSERT_NE(select, nullptr);
+                EXPECT_EQ(select->getCurrentPage(), chore.page);
+                break;
+            }
+            case Then::SameSetFromTheStart: {
+                game.step();
+                EXPECT_FALSE(game.inTransition());
+                ChoreScene* fresh = chore.find(game);
+                ASSERT_NE(fresh, nullptr);
+                EXPECT_NE(fresh, scene);
+                EXPECT_EQ(fresh->getStage(), 1);
+                break;
+            }
+            case Then::Stage2:
+                EXPECT_EQ(chore.find(game), scene);
+                EXPECT_EQ(scene->getStage(), 2);
+                EXPECT_TRUE(shows(scene->getBackground(), "background/bg_wash_dishes.jpg"));
+                break;
+        }
+    }
+}
+
+TEST(ChoreScenes, HomeCancelledThenBackConfirmedStepsBack) {
+    GameHarness game;
+    show(game, CleanScene::scene());
+    CleanScene* clean = game.find<CleanScene>();
+    game.tapNode(item(clean->getMenu(), BaseScene::kTagHome));
+    EXPECT_EQ(count(game.effects(), "Sounds/ui/button_home.mp3"), 1);
+    EXPECT_TRUE(clean->isGoingHome());
+    answer(game, false);
+    EXPECT_FALSE(clean->isDialogOpen());
+    EXPECT_FALSE(clean->isGoingHome());
+    game.tapNode(item(clean->getMenu(), BaseScene::kTagBack));
+    EXPECT_EQ(count(game.effects(), "Sounds/ui/button_previous.mp3"), 1);
+    answer(game, true);
+    game.advance(kFade);
+    EXPECT_NE(game.find<SelectScene>(), nullptr);
+    EXPECT_EQ(game.find<MainScene>(), nullptr);
+}
+
+TEST(ChoreScenes, HomeConfirmedGoesHome) {
+    GameHarness game;
+    show(game, KitchenScene::scene());
+    game.tapNode(item(game.find<KitchenScene>()->getMenu(), BaseScene::kTagHome));
+    answer(game, true);
+    game.advance(kFade);
+    EXPECT_NE(game.find<MainScene>(), nullptr);
+}
+
+TEST(ChoreScenes, ACompletionWhileTheDialogIsOpenAdvancesAndTheAnswerActsOnTheNewStage) {
+    GameHarness game;
+    show(game, CleanScene::scene());
+    CleanScene* clean = game.find<CleanScene>();
+    game.pressBack();
+    game.advance(kDialogSettle);
+    game.post("bedroomLayerDone");
+    EXPECT_EQ(clean->getStage(), 2);
+    EXPECT_TRUE(shows(clean->getBackground(), "background/bg_kitchen.jpg"));
+    ASSERT_NE(game.find<Dialog>(), nullptr);
+    // Back and the buttons stay quiet while the question is open.
+    game.pressBack();
+    EXPECT_EQ(game.findAll<Dialog>().size(), 1u);
+    answer(game, true);
+    game.step();
+    CleanScene* fresh = game.find<CleanScene>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, clean);
+    EXPECT_EQ(fresh->getStage(), 1);
+}
