@@ -3,12 +3,14 @@
 #include <functional>
 
 #include "engine/render/Texture2D.h"
+#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/CleanScene.h"
 #include "scenes/KitchenScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/MarketScene.h"
 #include "scenes/WashScene.h"
+#include "shell/SoundUtil.h"
 #include "shell/Util.h"
 #include "tests/e2e/SceneSteps.h"
 
@@ -201,4 +203,28 @@ TEST(ChoreScenes, ACompletionWhileTheDialogIsOpenAdvancesAndTheAnswerActsOnTheNe
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, clean);
     EXPECT_EQ(fresh->getStage(), 1);
+}
+
+TEST(ChoreScenes, TheSoundButtonSwitchesAndSwapsBothPictures) {
+    GameHarness game;
+    show(game, CleanScene::scene());
+    auto* sound =
+        dynamic_cast<MenuItemSprite*>(item(game.find<CleanScene>()->getMenu(), BaseScene::kTagSound));
+    ASSERT_NE(sound, nullptr);
+    struct Expect {
+        bool on;
+        const char* picture;
+    };
+    for (const Expect& e :
+         {Expect{false, "common/btn_sound_off.png"}, Expect{true, "common/btn_sound_on.png"}}) {
+        SCOPED_TRACE(e.picture);
+        game.tapNode(sound);
+        EXPECT_EQ(SoundUtil::getInstance()->isSoundOn(), e.on);
+        EXPECT_TRUE(shows(static_cast<Sprite*>(sound->getNormalImage()), e.picture));
+        EXPECT_TRUE(shows(static_cast<Sprite*>(sound->getSelectedImage()), e.picture));
+        EXPECT_EQ(sound->getSelectedImage()->getColor(), (Color3B{166, 166, 166}));
+        EXPECT_EQ(sound->getNormalImage()->getColor(), Color3B::white());
+    }
+    // The click is heard only when the sound was just switched on.
+    EXPECT_EQ(count(game.effects(), "Sounds/ui/button_common1.mp3"), 1);
 }
