@@ -5,14 +5,14 @@
 
 namespace {
 
-struct MethodSpec {
+struct MethodEntry {
     const char* javaName;
     const char* signature;
     const char* logName;  // as named in the failure line "get Method<logName> id Failed!"
 };
 
 // In SystemFunctionManager::Method order.
-constexpr MethodSpec kMethods[SystemFunctionManager::kMethodCount] = {
+constexpr MethodEntry kMethods[SystemFunctionManager::kMethodCount] = {
     {"sendMailByIntent", "(Ljava/lang/String;Ljava/lang/String;)V", "SendMailByIntent"},
     {"popAlertDialog", "(Ljava/lang/String;)V", "PopAlertDialog"},
     {"makeToast", "(Ljava/lang/String;)V", "MakeToast"},
