@@ -19,6 +19,18 @@ namespace {
 constexpr int kSelfDrivenPriority = -128;
 constexpr int kOnStagePriority = 0;
 
+// 1 when a pixel, its bytes R, G, B, A read as one native word, counts: alpha above kCountedAlpha and a
+// colour byte other than 0. Little-endian, alpha is the top byte: "alpha > 10" is "word > 0x0affffff".
+constexpr uint32_t countedWord(uint32_t word) {
+    constexpr uint32_t alpha = DaubSprite::kCountedAlpha;
+    if constexpr (std::endian::native == std::endian::little) {
+        return static_cast<uint32_t>(word > ((alpha << 24) | 0x00ffffffu)) &
+               static_cast<uint32_t>((word & 0x00ffffffu) != 0);
+    } else {
+        return static_cast<uint32_t>((word & 0xffu) > alpha) & static_cast<uint32_t>((word >> 8) != 0);
+    }
+}
+
 TouchDispatcher* touchDispatcher() {
     return Director::getInstance()->getTouchDispatcher();
 }
@@ -116,19 +128,23 @@ int DaubSprite::calcute(const Image* image) {
     if (!image) return 0;
     const uint8_t* bytes = image->getData();
     const size_t pixels = static_cast<size_t>(image->getWidth()) * static_cast<size_t>(image->getHeight());
-    // One 32-bit word a pixel, bytes R, G, B, A in memory order.
-    constexpr bool little = std::endian::native == std::endian::little;
-    constexpr int alphaShift = little ? 24 : 0;
-    constexpr uint32_t colourMask = little ? 0x00ffffffu : 0xffffff00u;
-    int count = 0;
-    for (size_t i = 0; i < pixels; ++i) {
+    // Fixed-size blocks with branch-free tests let the compiler use vector code; the tail goes one by one.
+    constexpr size_t kBlock = 16;
+    uint32_t count = 0;
+    size_t i = 0;
+    for (; i + kBlock <= pixels; i += kBlock) {
+        uint32_t words[kBlock];
+        std::memcpy(words, bytes + i * 4, sizeof words);
+        uint32_t inBlock = 0;
+        for (size_t k = 0; k < kBlock; ++k) inBlock += countedWord(words[k]);
+        count += inBlock;
+    }
+    for (; i < pixels; ++i) {
         uint32_t word;
         std::memcpy(&word, bytes + i * 4, sizeof word);
-        const uint32_t alpha = (word >> alphaShift) & 0xffu;
-        count +=
-            static_cast<int>((alpha > static_cast<uint32_t>(kCountedAlpha)) & ((word & colourMask) != 0));
+        count += countedWord(word);
     }
-    return count;
+    return static_cast<int>(count);
 }
 
 int DaubSprite::countSurface() const {

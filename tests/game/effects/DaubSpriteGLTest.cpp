@@ -75,9 +75,10 @@ TEST_F(DaubSpriteGLTest, CountsPixelsAboveAlpha10WithSomeColour) {
         SCOPED_TRACE(testing::Message() << int(c.pixel.r) << "," << int(c.pixel.g) << "," << int(c.pixel.b)
                                         << "," << int(c.pixel.a));
         const int expected = c.counted ? 400 : 0;
-        // The rule on an image as it is, and on the same pixels drawn through the surface.
-        EXPECT_EQ(DaubSprite::calcute(brushtest::makeImage(20, 20, [&c](int, int) { return c.pixel; })),
-                  expected);
+        // The rule on an image as it is (21 x 19: not a whole number of the count's blocks of 16), and on
+        // the same pixels drawn through the surface.
+        EXPECT_EQ(DaubSprite::calcute(brushtest::makeImage(21, 19, [&c](int, int) { return c.pixel; })),
+                  c.counted ? 21 * 19 : 0);
         DaubSprite* surface = DaubSprite::create(&scribble, solidSprite(20, 20, c.pixel));
         ASSERT_NE(surface, nullptr);
         EXPECT_EQ(surface->getTotalPixels(), expected);
