@@ -1,11 +1,16 @@
 #include "scenes/CleanScene.h"
 
+#include "activities/BedroomLayer.h"
+#include "activities/KitchenLayer.h"
+
 using namespace engine;
 
 std::vector<ChoreStage> CleanScene::stages() {
     return {
-        {"background/bg_bedroom.jpg", nullptr, "bedroomLayerDone", ChoreStage::Back::ToSelection},
-        {"background/bg_kitchen.jpg", nullptr, "kitchenLayerDone", ChoreStage::Back::RestartSet},
+        {"background/bg_bedroom.jpg", []() -> engine::Layer* { return BedroomLayer::create(); },
+         "bedroomLayerDone", ChoreStage::Back::ToSelection},
+        {"background/bg_kitchen.jpg", []() -> engine::Layer* { return KitchenLayer::create(); },
+         "kitchenLayerDone", ChoreStage::Back::RestartSet},
     };
 }
 
