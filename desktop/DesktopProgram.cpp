@@ -3,7 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
+#include "desktop/AutoplayBot.h"
+#include "desktop/BenchRecorder.h"
+#include "desktop/Storyboard.h"
+#include "desktop/ToolLoop.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioBackendFactory.h"
 #include "engine/audio/AudioEngine.h"
@@ -28,14 +33,9 @@ void warnNotAvailable(const Options& options) {
         const char* name;
     };
     const Later later[] = {
-        {options.autoplay, "--autoplay"},
-        {!options.storyboard.empty(), "--storyboard"},
-        {options.bench, "--bench"},
         {!options.record.empty(), "--record"},
         {!options.replay.empty(), "--replay"},
         {options.trace, "--trace"},
-        {options.sets > 0, "--sets"},
-        {!options.startSet.empty(), "--start-set"},
     };
     for (const Later& option : later) {
         if (option.set) HW_LOGW("%s is not available yet; ignored", option.name);
@@ -107,15 +107,41 @@ int DesktopProgram::run(const Options& options) {
     loop.setTimeLimit(options.seconds);
     loop.setDrawEveryFrame(options.drawEveryFrame);
     loop.setCaptureLastFrame(!options.screenshot.empty());
-    const engine::FrameLoop::StopReason reason = loop.run();
-    HW_LOG("stopped after %lu frames (%s)", loop.framesRun(),
-           reason == engine::FrameLoop::StopReason::Quit    ? "quit"
-           : reason == engine::FrameLoop::StopReason::Ended ? "game ended"
-                                                            : "limit reached");
-
     int code = 0;
-    if (!options.screenshot.empty()) {
-        engine::Image* frame = loop.lastFrame();
+    engine::Image* frame = nullptr;
+    // The bot, the storyboard and the benchmark run the frames themselves.
+    std::optional<AutoplayBot> bot;
+    std::optional<Storyboard> storyboard;
+    std::optional<BenchRecorder> bench;
+    if (options.autoplay)
+        bot.emplace(AutoplayBot::Settings{options.sets, AutoplayBot::pageOfSet(options.startSet)});
+    if (!options.storyboard.empty()) {
+        storyboard.emplace(options.storyboard);
+        if (!storyboard->open()) code = 1;
+    }
+    if (options.bench) bench.emplace();
+    if (code == 0 && (bot || storyboard || bench)) {
+        ToolLoop tools(
+            loop, {options.frames, options.seconds, options.drawEveryFrame, !options.screenshot.empty()},
+            {bot ? &*bot : nullptr, storyboard ? &*storyboard : nullptr, bench ? &*bench : nullptr});
+        const ToolLoop::Stop stop = tools.run();
+        HW_LOG("stopped after %lu frames, %.2f s", loop.framesRun(), loop.elapsed());
+        if (stop == ToolLoop::Stop::Stuck) code = 3;
+        if (storyboard)
+            std::fprintf(stderr, "housework: storyboard of %zu pictures: %s\n", storyboard->pictures().size(),
+                         storyboard->indexPath().c_str());
+        if (bench) std::fputs(bench->json(options.width, options.height).c_str(), stdout);
+        frame = tools.lastFrame();
+    } else if (code == 0) {
+        const engine::FrameLoop::StopReason reason = loop.run();
+        HW_LOG("stopped after %lu frames (%s)", loop.framesRun(),
+               reason == engine::FrameLoop::StopReason::Quit    ? "quit"
+               : reason == engine::FrameLoop::StopReason::Ended ? "game ended"
+                                                                : "limit reached");
+        frame = loop.lastFrame();
+    }
+
+    if (code != 1 && !options.screenshot.empty()) {
         if (!frame || !frame->saveToPNG(options.screenshot)) {
             HW_LOGE("could not write the screenshot %s", options.screenshot.c_str());
             code = 1;

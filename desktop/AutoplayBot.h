@@ -1,0 +1,118 @@
+#pragma once
+// The bot that plays the game as a child would, through touch events only (fed to the GL view in
+// window pixels, as a mouse or a touchscreen would): play on the home screen; on the selection scene a
+// swipe to the wanted set's page, then a tap; in a chore, each touchable item is dragged from where it
+// lies to the middle of its target along many small moves, a tool that stays where it is let go is
+// scrubbed over its target in zigzag strokes until it stops being touchable, and the activity's own
+// buttons are tapped. It knows no activity: it reads only what the drag-and-drop kit and the menus
+// expose (ScreenSurvey), and never the top row of back, home, sound and more-games buttons.
+// One finger, at most one touch event a frame. A set counts as finished when the selection scene comes
+// back after a chore scene. When nothing changes for a while, it says where it is stuck.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Point.h"
+#include "engine/base/RefPtr.h"
+#include "kit/TargetRectMoveItem.h"
+
+namespace desktop {
+
+class ScreenSurvey;
+
+class AutoplayBot {
+public:
+    struct Settings {
+        int sets = 0;       // chore sets to finish; 0: no end
+        int startPage = 0;  // selection page of the set to play first; 0: the page the game shows
+        double stuckSeconds = 20;
+    };
+
+    // Points one move of a drag goes at most; a scrubbing move goes further.
+    static constexpr float kDragStep = 12;
+    static constexpr float kScrubStep = 20;
+    // Rows of a scrubbing zigzag this far apart (about half a brush).
+    static constexpr float kScrubRowGap = 40;
+    // A swipe on the selection scene: this long (more than the 50 points that flip a page), in moves.
+    static constexpr float kSwipeLength = 300;
+    static constexpr int kSwipeMoves = 15;
+    // Scrubbing strokes on one tool before the bot gives up on it.
+    static constexpr int kMaxStrokes = 12;
+
+    // The selection page of a chore set by its name ("cleaning", "kitchen", "laundry", "market"); 0 for
+    // any other name.
+    static int pageOfSet(const std::string& name);
+    // The area a tool's centre is scrubbed over in stroke `stroke` (0, 1, ...): the target grown stroke
+    // after stroke (the bot cannot know where the tool's contact point lies), then shifted in a spiral.
+    static engine::Rect scrubArea(const engine::Rect& target, int stroke);
+
+    explicit AutoplayBot(const Settings& settings);
+    ~AutoplayBot();
+    AutoplayBot(const AutoplayBot&) = delete;
+    AutoplayBot& operator=(const AutoplayBot&) = delete;
+
+    // After a frame: looks at the screen at simulated time `now` and gives the next touch event, if any.
+    void afterFrame(const ScreenSurvey& survey, double now);
+
+    // The sets asked for are finished.
+    bool isDone() const { return done_; }
+    // Nothing changed for stuckSeconds; report() says where.
+    bool isStuck() const { return stuck_; }
+    const std::string& report() const { return report_; }
+    int setsFinished() const { return setsFinished_; }
+
+private:
+    enum class Task { None, Tap, Swipe, Drag };
+    struct ItemNotes {
+        int drags = 0;    // drags towards a target
+        int strokes = 0;  // scrubbing strokes
+        double firstSeen = 0;
+    };
+
+    void track(const ScreenSurvey& survey, double now);
+    void decide(const ScreenSurvey& survey, double now);
+    void decideSelection(const ScreenSurvey& survey, double now);
+    void decideChore(const ScreenSurvey& survey, double now);
+    bool startItem(TargetRectMoveItem* item, const ScreenSurvey& survey, double now);
+    void tap(const engine::Point& point);
+    void swipe(const engine::Point& from, const engine::Point& to);
+    void advance(double now);
+    void advanceDrag(double now);
+    void endTask(double now, double pause);
+    void becomeStuck(const ScreenSurvey& survey, double now);
+
+    void press(const engine::Point& point);
+    void moveFinger(const engine::Point& point);
+    void lift();
+
+    Settings settings_;
+    bool startPending_ = false;
+    int setsFinished_ = 0;
+    bool done_ = false;
+    bool stuck_ = false;
+    std::string report_;
+
+    // What was on screen: to count sets and to notice progress.
+    const void* lastFrame_ = nullptr;
+    const void* lastActivity_ = nullptr;
+    bool sawChore_ = false;
+    std::string signature_;
+    double lastProgress_ = 0;
+    double restUntil_ = 0;
+    double lastButtonTap_ = -1;
+    std::map<const void*, ItemNotes> notes_;
+
+    // The gesture under way.
+    Task task_ = Task::None;
+    bool fingerDown_ = false;
+    engine::Point finger_;
+    std::vector<engine::Point> fingerPath_;  // tap and swipe: the points after the press; the last lifts
+    size_t pathIndex_ = 0;
+    engine::RefPtr<TargetRectMoveItem> item_;  // drag: the item held
+    std::vector<engine::Point> waypoints_;     // drag: where its centre goes, in order
+    size_t waypointIndex_ = 0;
+    engine::Point lastCentre_;
+    int refusedMoves_ = 0;
+};
+
+}  // namespace desktop

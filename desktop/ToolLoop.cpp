@@ -1,0 +1,104 @@
+#include "desktop/ToolLoop.h"
+
+#include <chrono>
+
+#include "desktop/AutoplayBot.h"
+#include "desktop/BenchRecorder.h"
+#include "desktop/ScreenSurvey.h"
+#include "desktop/Storyboard.h"
+#include "engine/Director.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/PlatformBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Node.h"
+
+namespace desktop {
+
+namespace {
+
+double wallMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+ToolLoop::ToolLoop(engine::FrameLoop& loop, const Settings& settings, const Tools& tools)
+    : loop_(loop), settings_(settings), tools_(tools) {}
+
+bool ToolLoop::limitReachedAfter(unsigned long frames, double seconds) const {
+    if (settings_.frames > 0 && frames >= static_cast<unsigned long>(settings_.frames)) return true;
+    return settings_.seconds > 0 && seconds + 1e-9 >= settings_.seconds;
+}
+
+ToolLoop::Stop ToolLoop::run() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::PlatformBackend& backend = loop_.backend();
+    const bool headless = backend.isHeadless();
+    for (;;) {
+        if (backend.shouldQuit()) return Stop::Quit;
+        if (director->hasEnded()) return Stop::Ended;
+        const unsigned long next = loop_.framesRun() + 1;
+        const bool last =
+            headless ? limitReachedAfter(next, static_cast<double>(next) * engine::FrameLoop::kHeadlessStep)
+                     : settings_.seconds > 0;
+        const bool forStoryboard = tools_.storyboard && tools_.storyboard->wantsPicture();
+        const bool capture = forStoryboard || (settings_.captureLastFrame && last);
+        const bool draw = capture || settings_.drawEveryFrame || tools_.bench;
+
+        const double start = wallMs();
+        loop_.step(draw, capture);
+        const double frameMs = wallMs() - start;
+        const double now = loop_.elapsed();
+        const ScreenSurvey survey = ScreenSurvey::take();
+
+        const bool captured = capture && loop_.lastFrame();
+        if (captured) {
+            lastFrame_ = loop_.lastFrame();
+            if (forStoryboard) tools_.storyboard->keep(*lastFrame_, now, survey);
+        }
+        if (tools_.bench) {
+            const engine::RenderStats& stats = director->getRenderer()->getStats();
+            tools_.bench->record(
+                survey.stageName(),
+                {frameMs, stats.drawCalls, stats.quads, stats.textureSwitches, engine::Node::liveNodeCount(),
+                 engine::TextureCache::getInstance()->getTotalMemoryBytes()});
+        }
+        if (tools_.storyboard) tools_.storyboard->look(survey, now);
+        if (tools_.bot) {
+            tools_.bot->afterFrame(survey, now);
+            if (tools_.bot->isDone() || tools_.bot->isStuck()) {
+                // The screen the bot stopped on (the selection it came back to, or where it is stuck).
+                finish(false, false, survey);
+                return tools_.bot->isDone() ? Stop::SetsDone : Stop::Stuck;
+            }
+        }
+        if (limitReachedAfter(loop_.framesRun(), now)) {
+            finish(captured, captured && forStoryboard, survey);
+            return settings_.frames > 0 && loop_.framesRun() >= static_cast<unsigned long>(settings_.frames)
+                       ? Stop::FrameLimit
+                       : Stop::TimeLimit;
+        }
+    }
+}
+
+void ToolLoop::finish(bool captured, bool kept, const ScreenSurvey& survey) {
+    if (captured) {
+        if (tools_.storyboard && !kept) tools_.storyboard->keep(*lastFrame_, loop_.elapsed(), survey, "end");
+        return;
+    }
+    if (tools_.storyboard || settings_.captureLastFrame) drawAsItStands();
+}
+
+void ToolLoop::drawAsItStands() {
+    engine::PlatformBackend& backend = loop_.backend();
+    backend.bindDefaultFramebuffer();
+    engine::Director::getInstance()->mainLoop(0, true);
+    engine::Image* frame = backend.readFrame();
+    if (!frame) return;
+    lastFrame_ = frame;
+    if (tools_.storyboard) tools_.storyboard->keep(*frame, loop_.elapsed(), ScreenSurvey::take(), "end");
+}
+
+}  // namespace desktop
