@@ -12,6 +12,7 @@
 #include "engine/event/TouchDispatcher.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShaderCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 
@@ -47,6 +48,9 @@ Director* Director::getInstance() {
 
 void Director::setOpenGLView(GLView* view) {
     state_->view = view;
+    // Compile the standard programs while loading: a program's first draw is dear on a software renderer.
+    // Only with a current context (glGetString answers null without one).
+    if (view && glGetString(GL_VERSION)) ShaderCache::getInstance()->loadDefaultPrograms();
 }
 GLView* Director::getOpenGLView() const {
     return state_->view;

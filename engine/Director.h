@@ -22,6 +22,7 @@ class Director {
 public:
     static Director* getInstance();
 
+    // Also compiles the standard shader programs when a GL context is current.
     void setOpenGLView(GLView* view);
     GLView* getOpenGLView() const;
 
