@@ -1,5 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -11,7 +14,8 @@
 namespace engine {
 
 struct TextureCache::State {
-    std::unordered_map<std::string, Texture2D*> textures;  // retained, by full path
+    std::unordered_map<std::string, Texture2D*> textures;                        // retained, by full path
+    std::vector<std::pair<const void*, std::function<void()>>> reloadListeners;  // in order of addition
 };
 
 TextureCache* TextureCache::getInstance() {
@@ -69,6 +73,20 @@ void TextureCache::reloadAllTextures() {
         if (!image || !texture->reloadWithImage(image))
             HW_LOGW("texture cache: cannot reload %s", key.c_str());
     }
+    // A listener may add or remove listeners: call a copy.
+    const auto listeners = state_->reloadListeners;
+    for (const auto& entry : listeners) entry.second();
+}
+
+void TextureCache::addReloadListener(const void* owner, std::function<void()> listener) {
+    removeReloadListener(owner);
+    state_->reloadListeners.emplace_back(owner, std::move(listener));
+}
+
+void TextureCache::removeReloadListener(const void* owner) {
+    auto& list = state_->reloadListeners;
+    list.erase(std::remove_if(list.begin(), list.end(), [owner](const auto& e) { return e.first == owner; }),
+               list.end());
 }
 
 size_t TextureCache::getTotalMemoryBytes() const {

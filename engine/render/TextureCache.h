@@ -1,5 +1,6 @@
 #pragma once
 // Textures by file: each file is decoded once per process.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -15,8 +16,12 @@ public:
     Texture2D* textureForKey(const std::string& path) const;
     void removeTextureForKey(const std::string& path);
     void removeAllTextures();
-    // After the GL context was lost and recreated: every cached texture is loaded again from its file.
+    // After the GL context was lost and recreated: every cached texture is loaded again from its file,
+    // then every reload listener is called (textures made from no file, such as a label's, redraw there).
     void reloadAllTextures();
+    // `owner` identifies the listener (weak: remove it before the owner dies); one listener per owner.
+    void addReloadListener(const void* owner, std::function<void()> listener);
+    void removeReloadListener(const void* owner);
     // Sum of the cached textures' GPU memory, in bytes.
     size_t getTotalMemoryBytes() const;
 

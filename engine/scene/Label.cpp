@@ -9,6 +9,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/FontFaceCache.h"
 
 namespace engine {
@@ -147,7 +148,13 @@ bool Label::initWithFont(const std::string& text, const std::string& fontFile, f
     hAlign_ = hAlign;
     vAlign_ = vAlign;
     updateTexture();
+    // The texture comes from no file, so the cache cannot reload it after a context loss: redraw it then.
+    TextureCache::getInstance()->addReloadListener(this, [this] { updateTexture(); });
     return true;
+}
+
+Label::~Label() {
+    TextureCache::getInstance()->removeReloadListener(this);
 }
 
 void Label::setString(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
-// Text from a TrueType font file (UTF-8), drawn as one texture. With a text area (dimensions) the text
-// wraps to the area's width and is aligned in it; without one, the label is as big as its text.
+// Text from a TrueType font file (UTF-8), drawn as one texture (redrawn after a GL context loss). With a text
+// area (dimensions) the text wraps to the area's width and is aligned in it; without one, the label is as big
+// as its text.
 #include <string>
 
 #include "engine/scene/Sprite.h"
@@ -13,6 +14,7 @@ public:
     enum class VAlign { Top, Center, Bottom };
 
     // An autoreleased label, or null when the font cannot be loaded (logged once per font file).
+    ~Label() override;
     static Label* create(const std::string& text, const std::string& fontFile, float fontSize,
                          const Size& dimensions = Size(), HAlign hAlign = HAlign::Center,
                          VAlign vAlign = VAlign::Top);

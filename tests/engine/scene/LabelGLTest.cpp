@@ -5,6 +5,8 @@
 
 #include "DrawnFrame.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 
 using namespace engine;
@@ -49,6 +51,17 @@ TEST_F(LabelGLTest, TextIsDrawnInTheLabelColourInsideItsContentRectangle) {
             if (c.r > 200) ++red;
         }
     EXPECT_GT(red, 200);  // solid strokes, not just anti-aliased edges
+}
+
+TEST_F(LabelGLTest, AContextLossRedrawsTheTextIntoANewTexture) {
+    Label* label = Label::create("Housework", kFont, 40);
+    ASSERT_NE(label, nullptr);
+    placed(label, Point(100, 200));
+    const Texture2D* before = label->getTexture();
+    TextureCache::getInstance()->reloadAllTextures();
+    ASSERT_NE(label->getTexture(), nullptr);
+    EXPECT_NE(label->getTexture(), before);
+    EXPECT_FALSE(DrawnFrame::draw(label).litBox(60).empty());
 }
 
 TEST_F(LabelGLTest, TextWrapsInsideItsTextAreaAndChangingTheTextRedraws) {
