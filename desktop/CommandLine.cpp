@@ -113,11 +113,10 @@ struct Parser {
             ->type_name("FILE")
             ->check(quiet(CLI::ExistingFile));
         app.add_flag("--trace", options.trace, "Log every notification and scene change (not available yet)");
-        app.add_option("--sets", options.sets, "Autoplay: play N chore sets (not available yet)")
+        app.add_option("--sets", options.sets, "Autoplay: play N chore sets")
             ->type_name("N")
             ->check(quiet(CLI::Range(1, 4)));
-        app.add_option("--start-set", options.startSet,
-                       "Autoplay: start with this chore set (not available yet)")
+        app.add_option("--start-set", options.startSet, "Autoplay: start with this chore set")
             ->type_name("cleaning|kitchen|laundry|market")
             ->check(quiet(CLI::IsMember({"cleaning", "kitchen", "laundry", "market"})));
         app.footer("Keys: Escape is Back. Without a display the program runs headless.");
