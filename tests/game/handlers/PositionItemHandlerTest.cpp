@@ -42,6 +42,7 @@ struct PlacedCase {
     const char* posts;
     const char* sound;  // "" for none
     int z;
+    double duration = 0.5;  // of the placing animation
 };
 
 class PositionPlacedTest : public PositionItemHandlerTest, public testing::WithParamInterface<PlacedCase> {};
@@ -53,9 +54,9 @@ TEST_P(PositionPlacedTest, ReleasedOverItsTargetTheItemIsPlacedAndTheLayerTold) 
     drag(item, {Point(350, 350)});
     EXPECT_FALSE(item->getTouchable());
     EXPECT_TRUE(handler.isPlaced());
-    seconds(0.45);
+    seconds(c.duration - 0.05);
     const size_t postsBefore = posts.size();
-    seconds(0.2);  // every placing animation lasts 0.5 s
+    seconds(0.2);
     EXPECT_EQ(item->getPosition(), c.expectedAt);
     EXPECT_EQ(postedNames(), c.posts);
     EXPECT_EQ(posts.size(), postsBefore + 1) << "the notification comes at the end of the animation";
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PlacedCase{kPositionDiningDish, 1, 0, Point(350, 350), "dismissTray showNextDish",
                                "Sounds/kitchen/dish_put.mp3", 0},
                     PlacedCase{kPositionPlate, 1, 0, Point(350, 350), "dismissHand showNextPlate",
-                               "Sounds/kitchen/dish_put1.mp3", 0},
+                               "Sounds/kitchen/dish_put1.mp3", 0, 0.1},
                     PlacedCase{kPositionDirtyClothes, 1, 0, Point(350, 350), "nextDirtyClothes",
                                "Sounds/wash/clothes_into_washmachine.mp3", 2},
                     PlacedCase{kPositionCleanedClothes, 1, 0, Point(350, 350), "nextCleanedClothes",

@@ -1,0 +1,212 @@
+#include "handlers/TowelHandler.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "effects/BubbleNode.h"
+#include "engine/actions/Actions.h"
+#include "engine/event/NotificationCenter.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "shell/NodeHelper.h"
+#include "shell/ScreenValues.h"
+#include "shell/SoundUtil.h"
+#include "shell/Util.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBubbleNodeTag = 3;
+constexpr int kWrinkleTag = 1;
+constexpr float kFlyOffDistance = 1200;  // design points, to the right
+
+void post(const char* name) {
+    NotificationCenter::getInstance()->postNotification(name);
+}
+
+}  // namespace
+
+void TowelHandler::init(TargetRectMoveItem* tool, Sprite* target, TowelHandlerType type) {
+    tool_ = tool;
+    target_ = target;
+    type_ = type;
+    tool_->addTargetRect(target_);
+    tool_->setTargetRectMoveItemDelegate(this);
+    if (type_ == kTowelIron) {
+        steam_ = ParticleSystem::create(Util::getUIFilePath("scene_select/iron_steam.plist"));
+        if (steam_) {
+            steam_->setPosition(NodeHelper::getNodeCenterLocal(tool_));
+            steam_->setVisible(false);
+            tool_->addChild(steam_, -1);
+        }
+    }
+}
+
+void TowelHandler::init(TargetRectMoveItem* sponge, Sprite* dirt, Sprite* dish) {
+    tool_ = sponge;
+    type_ = kTowelSponge;
+    target_ = dirt;
+    dish_ = dish;
+    tool_->addTargetRect(dirt);
+    tool_->addTargetRect(dish);
+    tool_->setTargetRectMoveItemDelegate(this);
+    lastBubbleTime_ = NodeHelper::milliSecondNow();
+    bubbleNode_ = dynamic_cast<BubbleNode*>(dish->getChildByTag(kBubbleNodeTag));
+    initTargetPixelData();
+}
+
+void TowelHandler::initTargetPixelData() {
+    dishImage_.reset();
+    dishPixels_ = nullptr;
+    pixelCount_ = 0;
+    const int width = static_cast<int>(dish_->getContentSize().width);
+    const int height = static_cast<int>(dish_->getContentSize().height);
+    if (width <= 0 || height <= 0) return;
+    RenderTexture* canvas = RenderTexture::create(width, height);
+    Sprite* copy = Sprite::createWithSpriteFrame(dish_->getDisplayFrame());
+    if (!canvas || !copy) return;
+    copy->setPosition(Point(width / 2.0f, height / 2.0f));
+    canvas->beginWithClear(0, 0, 0, 0);
+    copy->visit();
+    canvas->end();
+    dishImage_ = canvas->newImage();
+    if (!dishImage_) return;
+    dishPixels_ = dishImage_->getData();
+    pixelCount_ = dishImage_->getWidth() * dishImage_->getHeight();
+}
+
+bool TowelHandler::isAtTargetTransparentPoint(const Point& p) const {
+    if (!dishImage_) return true;
+    const int width = dishImage_->getWidth();
+    const int height = dishImage_->getHeight();
+    // Clamped in float first: a point far off the picture must not overflow the conversion.
+    const float column = std::clamp(p.x, 0.0f, static_cast<float>(width));
+    const float row = std::clamp(dish_->getContentSize().height - p.y, 0.0f, static_cast<float>(height));
+    const int x = static_cast<int>(column);
+    const int y = static_cast<int>(row);
+    // A point beside the picture reads no pixel of another row: it is off the dish.
+    if (x >= width || y >= height) return true;
+    const int index = y * width + x;
+    if (index >= pixelCount_) return true;
+    return dishPixels_[static_cast<size_t>(index) * 4 + 3] == 0;
+}
+
+void TowelHandler::changeBubble(int n) {
+    if (!bubbleNode_) return;
+    bubbleNode_->removeAllBubble();
+    char name[48];
+    std::snprintf(name, sizeof name, "wash_dishes/bubble_%d.png", n + 1);
+    bubbleNode_->changeBubble(Util::getContentFilePath(name));
+}
+
+void TowelHandler::itemTouchDidBegan(ItemBase*, Touch*) {
+    switch (type_) {
+        case kTowelDining:
+            post("diningOffHand");
+            break;
+        case kTowelSponge:
+            tool_->setZOrder(1);
+            changeBubble(tool_->getTag());
+            post("spongeNoticeCancel");
+            break;
+        case kTowelIron:
+            tool_->setZOrder(10);
+            break;
+    }
+}
+
+void TowelHandler::rub(Node* layer) {
+    rubCounter_ -= kRubStep;
+    layer->setOpacity(static_cast<uint8_t>(rubCounter_ & 0xff));
+    if (layer->getOpacity() <= kHiddenOpacity) {
+        layer->setVisible(false);
+        if (type_ == kTowelIron) layer->setOpacity(255);
+        rubCounter_ = 255;
+    }
+}
+
+void TowelHandler::itemDidMovedInTargetRect(TargetRectMoveItem*, int, TargetRectMoveItemParam) {
+    switch (type_) {
+        case kTowelDining:
+            rub(target_);
+            break;
+        case kTowelSponge:
+            rub(target_);
+            addBubbleUnderSponge();
+            break;
+        case kTowelIron:
+            if (steam_) steam_->setVisible(true);
+            if (Node* overlay = wrinkle()) rub(overlay);
+            break;
+    }
+}
+
+void TowelHandler::addBubbleUnderSponge() {
+    const int32_t now = NodeHelper::milliSecondNow();
+    const Point q =
+        dish_->convertToNodeSpace(tool_->convertToWorldSpace(NodeHelper::getNodeCenterLocal(tool_)));
+    // Wrapping 32-bit milliseconds.
+    const int32_t elapsed =
+        static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(lastBubbleTime_));
+    if (elapsed <= kBubbleInterval) return;
+    if (isAtTargetTransparentPoint(q)) return;  // no bubbles beside the dish or on its transparent rim
+    if (bubbleNode_) bubbleNode_->addBubble(q);
+    lastBubbleTime_ = NodeHelper::milliSecondNow();
+}
+
+Node* TowelHandler::wrinkle() const {
+    return target_ ? target_->getChildByTag(kWrinkleTag) : nullptr;
+}
+
+void TowelHandler::itemTouchDidEnded(ItemBase*, Touch*) {
+    switch (type_) {
+        case kTowelDining:
+            if (target_->isVisible()) return;
+            tool_->setTouchable(false);
+            tool_->runAction(EaseBackIn::create(MoveTo::create(
+                0.5f,
+                tool_->getPosition() + Point(resourceType == 1 ? 2 * kFlyOffDistance : kFlyOffDistance, 0))));
+            post("towelWorkDone");
+            break;
+        case kTowelSponge:
+            if (target_->isVisible()) return;
+            tool_->setTouchable(false);
+            post("spongeWorkDone");
+            break;
+        case kTowelIron: {
+            Node* overlay = wrinkle();
+            if (!overlay || overlay->isVisible()) return;
+            if (ParticleSystem* stars =
+                    ParticleSystem::create(Util::getUIFilePath("scene_select/starBlink.plist"))) {
+                stars->setPosition(NodeHelper::getNodeCenterLocal(target_));
+                stars->setAutoRemoveOnFinish(true);
+                target_->addChild(stars, 100);
+            }
+            tool_->setTouchable(false);
+            post("putIronedClothes");
+            break;
+        }
+    }
+}
+
+void TowelHandler::itemTouchDidCancel(ItemBase* item, Touch* touch) {
+    itemTouchDidEnded(item, touch);
+}
+
+void TowelHandler::ItemDidBackToStartLocation(MovableItem*) {
+    switch (type_) {
+        case kTowelDining:
+            break;
+        case kTowelSponge:
+            tool_->setZOrder(0);
+            break;
+        case kTowelIron:
+            if (steam_) steam_->setVisible(false);
+            tool_->setZOrder(0);
+            SoundUtil::getInstance()->playSound("Sounds/wash/iron_clothes_release.mp3");
+            break;
+    }
+}
