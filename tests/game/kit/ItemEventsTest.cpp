@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -107,6 +109,9 @@ struct DragCase {
     Phase end;
     const char* expected;  // events up to the touch's end, then "back" after the fly-back
 };
+// Named cases read well in test lists and failures.
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ItemEventOrderTest : public ItemEventsTest, public testing::WithParamInterface<DragCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <stdexcept>
 
 #include "engine/base/Point.h"
@@ -24,6 +26,9 @@ struct HitCase {
     Point point;
     bool inside;
 };
+// Named cases read well in test lists and failures.
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SquareHitTest : public testing::TestWithParam<HitCase> {};
 
@@ -65,6 +70,9 @@ struct OutlineCase {
     Point point;
     bool inside;
 };
+// Named cases read well in test lists and failures.
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ItemOutlineTest : public testing::TestWithParam<OutlineCase> {};
 
