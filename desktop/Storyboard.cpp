@@ -7,6 +7,7 @@
 #include <regex>
 #include <system_error>
 
+#include "desktop/PngWriter.h"
 #include "desktop/ScreenSurvey.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
@@ -83,7 +84,7 @@ bool Storyboard::keep(const engine::Image& frame, double now, const ScreenSurvey
     }
     const std::string name = fileName(static_cast<int>(pictures_.size()) + 1, now, stage);
     const std::string path = (std::filesystem::path(directory_) / name).string();
-    if (!frame.saveToPNG(path)) {
+    if (!PngWriter::writeOpaque(frame, path)) {
         HW_LOGE("storyboard: cannot write %s", path.c_str());
         return false;
     }

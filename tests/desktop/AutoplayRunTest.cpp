@@ -1,0 +1,88 @@
+// The real program, headless, playing the cleaning set by itself.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct ProgramRun {
+    int code = -1;
+    std::string out;
+};
+
+// Runs the program with `args` and a settings directory of its own; stderr goes to `dir`/stderr.txt.
+ProgramRun runProgram(const std::string& args, const TempDir& dir) {
+    const std::string command = "XDG_CONFIG_HOME=" + dir.file("config") + " " +
+                                std::string(HOUSEWORK_BINARY) + " " + args + " 2>>" + dir.file("stderr.txt");
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::map<std::string, std::string> picturesIn(const std::string& dir) {
+    std::map<std::string, std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".png") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        pictures[entry.path().filename().string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return pictures;
+}
+
+}  // namespace
+
+TEST(AutoplayRunTest, TheSameRunTwiceGivesTheSameStoryboard) {
+    TempDir dir;
+    const std::string args =
+        "--headless --autoplay --start-set cleaning --sets 1 --seconds 300 --storyboard ";
+    const ProgramRun first = runProgram(args + dir.file("first"), dir);
+    const ProgramRun second = runProgram(args + dir.file("second"), dir);
+    ASSERT_EQ(first.code, 0);
+    ASSERT_EQ(second.code, 0);
+
+    const auto a = picturesIn(dir.file("first"));
+    const auto b = picturesIn(dir.file("second"));
+    ASSERT_GE(a.size(), 6u);  // home, selection, bedroom, kitchen, back on the selection, and some in between
+    ASSERT_EQ(a.size(), b.size());
+    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+        EXPECT_EQ(ia->first, ib->first);
+        EXPECT_TRUE(ia->second == ib->second) << ia->first << " differs";
+    }
+    // In order: the home screen, the selection, both cleaning activities, the selection again.
+    const char* const stages[] = {"MainScene", "SelectScene", "CleanScene-BedroomLayer",
+                                  "CleanScene-KitchenLayer", "SelectScene"};
+    auto it = a.begin();
+    for (const char* stage : stages) {
+        while (it != a.end() && it->first.find(stage) == std::string::npos) ++it;
+        EXPECT_NE(it, a.end()) << stage;
+    }
+    std::ifstream index(dir.file("first/index.html"));
+    const std::string html((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
+    for (const auto& [name, bytes] : a) EXPECT_NE(html.find(name), std::string::npos) << name;
+}
+
+TEST(AutoplayRunTest, BenchPrintsFiguresForEveryStageVisited) {
+    TempDir dir;
+    const ProgramRun run = runProgram("--headless --autoplay --start-set cleaning --seconds 8 --bench", dir);
+    ASSERT_EQ(run.code, 0);
+    for (const char* stage :
+         {"\"MainScene\"", "\"SelectScene\"", "\"transition\"", "\"CleanScene/BedroomLayer\""})
+        EXPECT_NE(run.out.find(std::string("\"stage\":") + stage), std::string::npos) << stage << "\n"
+                                                                                      << run.out;
+    EXPECT_NE(run.out.find("\"p95\":"), std::string::npos);
+}
