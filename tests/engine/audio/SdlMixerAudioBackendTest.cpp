@@ -38,21 +38,16 @@ TEST_F(SdlMixerAudioBackendTest, DecodesAndPlaysMp3AndOgg) {
     const struct {
         std::string path;
         double minSeconds, maxSeconds;
-        bool fixture;  // ours, always there; the others come from Resources/
     } sounds[] = {
-        {"audio/beep.mp3", 0.25, 0.40, true},
-        {"audio/beep.ogg", 0.25, 0.40, true},
-        {"Sounds/negative/female_displeased.mp3", 0.1, 10.0, false},
+        {"audio/beep.mp3", 0.25, 0.40},
+        {"audio/beep.ogg", 0.25, 0.40},
+        // The game's own: a voice clip and a tune.
+        {"Sounds/negative/female_displeased.mp3", 0.5, 3.0},
+        {"Sounds/bgm/main.mp3", 20.0, 40.0},
     };
     for (const auto& s : sounds) {
         SCOPED_TRACE(s.path);
-        if (!FileUtils::getInstance()->isFileExist(s.path)) {
-            if (s.fixture)
-                ADD_FAILURE() << "missing fixture";
-            else
-                std::printf("note: %s is not in Resources/ yet\n", s.path.c_str());
-            continue;
-        }
+        ASSERT_TRUE(FileUtils::getInstance()->isFileExist(s.path));
         const double seconds = mixer_->effectSeconds(s.path);
         EXPECT_GE(seconds, s.minSeconds);
         EXPECT_LE(seconds, s.maxSeconds);
