@@ -1,0 +1,101 @@
+// The autoplay bot on the whole game, headless, from the launch: it plays through touch events only.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "desktop/AutoplayBot.h"
+#include "desktop/ScreenSurvey.h"
+#include "kit/TargetRectMoveItem.h"
+#include "scenes/CleanScene.h"
+#include "scenes/Dialog.h"
+#include "scenes/SelectScene.h"
+#include "shell/SoundUtil.h"
+#include "support/GameHarness.h"
+
+using desktop::AutoplayBot;
+using desktop::ScreenSurvey;
+
+namespace {
+
+// Far more than a child needs for the cleaning set; the bot takes about half a minute.
+constexpr double kCleaningBound = 120;
+
+// Runs frames, the bot after each, until it is done, stuck or `limit` seconds have passed; `each` (when
+// given) runs after every frame too.
+template <typename Each>
+void play(GameHarness& game, AutoplayBot& bot, double limit, Each each) {
+    while (!bot.isDone() && !bot.isStuck() && game.now() < limit) {
+        game.step();
+        bot.afterFrame(ScreenSurvey::take(), game.now());
+        each();
+    }
+}
+
+}  // namespace
+
+TEST(AutoplayTest, PlaysTheCleaningSetFromTheLaunchBackToTheSelection) {
+    GameHarness game;
+    AutoplayBot bot({1, AutoplayBot::pageOfSet("cleaning")});
+    bool sawCleaning = false;
+    bool sawDialog = false;
+    play(game, bot, kCleaningBound * 2, [&] {
+        sawCleaning = sawCleaning || game.find<CleanScene>();
+        sawDialog = sawDialog || game.find<Dialog>();
+    });
+
+    ASSERT_TRUE(bot.isDone()) << bot.report();
+    EXPECT_TRUE(sawCleaning);
+    EXPECT_EQ(bot.setsFinished(), 1);
+    EXPECT_LT(game.now(), kCleaningBound);
+    SelectScene* select = game.find<SelectScene>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_FALSE(game.inTransition());
+    EXPECT_EQ(select->getCurrentPage(), 4);  // the next set's page: laundry
+
+    // The set's notifications, in order, each once (the towel tells the hint hand at every grab).
+    const std::set<std::string> ofTheSet = {"bedroomPickCount",       "mopActionDone",
+                                            "bedroomLayerDone",       "kitchenDismissHand",
+                                            "kitchenTowelActionDone", "kitchenLayerDone"};
+    std::vector<std::string> seen;
+    for (const GameHarness::Posted& posted : game.notifications()) {
+        if (!ofTheSet.count(posted.name)) continue;
+        if (posted.name == "kitchenDismissHand" && !seen.empty() && seen.back() == posted.name) continue;
+        seen.push_back(posted.name);
+    }
+    const std::vector<std::string> expected = {
+        "bedroomPickCount",   "bedroomPickCount",       "bedroomPickCount",
+        "bedroomPickCount",   "mopActionDone",          "bedroomLayerDone",
+        "kitchenDismissHand", "kitchenTowelActionDone", "kitchenLayerDone"};
+    EXPECT_EQ(seen, expected);
+    // Never the top row: no back or home question came up, the sound stayed on.
+    EXPECT_FALSE(sawDialog);
+    EXPECT_TRUE(SoundUtil::getInstance()->isSoundOn());
+}
+
+TEST(AutoplayTest, AnItemThatCannotReachItsTargetLeavesTheBotStuckWithAReport) {
+    GameHarness game;
+    AutoplayBot bot({1, AutoplayBot::pageOfSet("cleaning"), 20});
+    // Once the paper balls lie on the floor, one of them may move only inside a small square far from
+    // the bin: nothing the bot does can bring it there.
+    TargetRectMoveItem* penned = nullptr;
+    play(game, bot, 200, [&] {
+        if (penned) return;
+        for (TargetRectMoveItem* item : game.findAll<TargetRectMoveItem>()) {
+            if (item->getTouchable() && item->getNumberOfRunningActions() == 0) {
+                const engine::Point at = item->getPosition();
+                item->setMoveRect(engine::Rect(at.x - 30, at.y - 30, 60, 60));
+                penned = item;
+                break;
+            }
+        }
+    });
+    ASSERT_TRUE(bot.isStuck());
+    EXPECT_FALSE(bot.isDone());
+    EXPECT_LT(game.now(), 100);
+    const std::string& report = bot.report();
+    EXPECT_NE(report.find("CleanScene/BedroomLayer"), std::string::npos) << report;
+    EXPECT_NE(report.find("touchable TargetRectMoveItem at"), std::string::npos) << report;
+    EXPECT_NE(report.find("drags"), std::string::npos) << report;
+}
