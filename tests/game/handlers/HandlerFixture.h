@@ -13,6 +13,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/event/TouchDispatcher.h"
 #include "engine/platform/Clock.h"
@@ -29,7 +30,7 @@ protected:
 
     struct Post {
         std::string name;
-        engine::Ref* object;
+        engine::RefPtr<engine::Ref> object;  // held, so a test can read it after the frame's pool is drained
     };
 
     void SetUp() override {

@@ -60,7 +60,7 @@ TEST_P(PositionPlacedTest, ReleasedOverItsTargetTheItemIsPlacedAndTheLayerTold) 
     EXPECT_EQ(item->getPosition(), c.expectedAt);
     EXPECT_EQ(postedNames(), c.posts);
     EXPECT_EQ(posts.size(), postsBefore + 1) << "the notification comes at the end of the animation";
-    EXPECT_EQ(posts.back().object != nullptr, c.type <= kPositionPlate) << "placed marker";
+    EXPECT_EQ(posts.back().object.get() != nullptr, c.type <= kPositionPlate) << "placed marker";
     const std::vector<std::string> sounds = playedEffects();
     if (*c.sound) {
         ASSERT_EQ(sounds.size(), 1u);
@@ -144,7 +144,7 @@ TEST_F(PositionItemHandlerTest, FoodAndPlatesReleasedOutsideFallAwayAndAreRemove
         EXPECT_EQ(food->getParent(), nullptr);
         EXPECT_EQ(fresh.getTargetRectMoveItem(), nullptr);
         EXPECT_EQ(postedNames(), c.posts);
-        EXPECT_EQ(posts.back().object, nullptr);
+        EXPECT_EQ(posts.back().object.get(), nullptr);
         const std::vector<std::string> sounds = playedEffects();
         ASSERT_EQ(sounds.size(), 1u);
         EXPECT_TRUE(isNegativeClip(sounds[0])) << sounds[0];
@@ -162,8 +162,8 @@ TEST_F(PositionItemHandlerTest, EveryGrabOfAFoodPostsDismissTrayAlsoAfterAFall) 
     drag(again, {Point(350, 350)});
     seconds(0.6);
     EXPECT_EQ(postedNames(), "dismissTray showNextDish dismissTray showNextDish");
-    EXPECT_EQ(posts[1].object, nullptr);
-    EXPECT_NE(posts[3].object, nullptr);
+    EXPECT_EQ(posts[1].object.get(), nullptr);
+    EXPECT_NE(posts[3].object.get(), nullptr);
 }
 
 // The other types fly back in 0.2 s and only then become touchable again, with the z-order of their type.

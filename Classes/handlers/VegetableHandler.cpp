@@ -1,0 +1,71 @@
+#include "handlers/VegetableHandler.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Integer.h"
+#include "engine/base/Log.h"
+#include "engine/event/NotificationCenter.h"
+#include "engine/event/Touch.h"
+#include "engine/scene/Sprite.h"
+#include "shell/ScreenValues.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kIntoCarSeconds = 0.2f;
+const Point kIntoCarOffset(-80, 80);  // from the car's position, design points of the standard set
+
+float hd(float v) {
+    return resourceType == 1 ? v * 2 : v;
+}
+}  // namespace
+
+void VegetableHandler::init(TargetRectMoveItem* item, Sprite* car) {
+    item_ = item;
+    item_->setVisible(false);
+    car_ = car;
+    item_->addTargetRect(car_);
+    item_->setTargetRectMoveItemDelegate(this);
+}
+
+void VegetableHandler::initWithNothing(TargetRectMoveItem* item) {
+    item_ = item;
+    item_->setVisible(false);
+    item_->setTargetRectMoveItemDelegate(this);
+}
+
+void VegetableHandler::itemTouchDidBegan(ItemBase*, Touch* touch) {
+    item_->setVisible(true);
+    item_->setPosition(touch->getLocation() - Point(hd(blankArea_width), 0));
+}
+
+bool VegetableHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
+    const Point intoCar = car_->getPosition() + Point(hd(kIntoCarOffset.x), hd(kIntoCarOffset.y));
+    item_->runAction(Sequence::create(
+        Spawn::create(FadeOut::create(kIntoCarSeconds), MoveTo::create(kIntoCarSeconds, intoCar)),
+        CallFunc::create([this] { actionIsDone(); })));
+    return true;
+}
+
+void VegetableHandler::actionIsDone() {
+    NotificationCenter::getInstance()->postNotification("updateHintData", Integer::create(item_->getTag()));
+    item_->backToStartLocation();
+}
+
+void VegetableHandler::itemDidEndNoneofTargetRect(TargetRectMoveItem*) {
+    item_->backToStartLocation();
+    item_->setTouchable(false);
+}
+
+void VegetableHandler::ItemDidBackToStartLocation(MovableItem*) {
+    item_->setOpacity(255);
+    item_->setVisible(false);
+    item_->setTouchable(true);
+}
+
+void VegetableHandler::itemDidMovedInTargetRect(TargetRectMoveItem*, int, TargetRectMoveItemParam) {
+    HW_LOGD("==== Move In ====");
+}
+
+void VegetableHandler::itemDidMoveOutTargetRect(TargetRectMoveItem*, int) {
+    HW_LOGD("==== Move Out ====");
+}
