@@ -139,11 +139,23 @@ void Dialog::onClick(Ref* sender) {
                                       DelayTime::create(kCloseWait), answer}));
 }
 
+namespace {
+Dialog::AnswerListener& answerListener() {
+    static Dialog::AnswerListener listener;
+    return listener;
+}
+}  // namespace
+
+void Dialog::setAnswerListener(AnswerListener listener) {
+    answerListener() = std::move(listener);
+}
+
 void Dialog::onBack() {
     // The parent may hold the last reference: keep the dialog alive until the frame is over.
     retain();
     autorelease();
     removeFromParentAndCleanup(true);
+    if (answerListener()) answerListener()(this, true);
     if (callback_) callback_->onPositiveClick(data_);
 }
 
@@ -151,5 +163,6 @@ void Dialog::dismiss() {
     retain();
     autorelease();
     removeFromParentAndCleanup(true);
+    if (answerListener()) answerListener()(this, false);
     if (callback_) callback_->onNegativeClick(data_);
 }

@@ -2,6 +2,7 @@
 // The game's one confirmation dialog: a dimmed screen, a stretchable box that pops up, a message and
 // one or two picture buttons. It answers through its DialogCallback and removes itself first.
 // Scenes add it as their own child with z-order 999.
+#include <functional>
 #include <string>
 
 #include "scenes/ExtensionLayer.h"
@@ -42,6 +43,10 @@ public:
     void onBack();
     // Removes the dialog, then the callback hears onNegativeClick(data).
     void dismiss();
+
+    // Hears every answer, just before the callback does (tracing): true for the positive one. Empty: none.
+    using AnswerListener = std::function<void(Dialog* dialog, bool positive)>;
+    static void setAnswerListener(AnswerListener listener);
 
     engine::Node* getBox() const { return box_; }
     engine::Label* getContentLabel() const { return contentLabel_; }

@@ -24,8 +24,12 @@ constexpr double kMaxRealStep = 0.25;
 
 FrameLoop::FrameLoop(PlatformBackend& backend) : backend_(backend) {}
 
+bool FrameLoop::isSimulated() const {
+    return fixedStep_ || backend_.isHeadless();
+}
+
 double FrameLoop::elapsed() const {
-    if (backend_.isHeadless()) return static_cast<double>(frames_) * kHeadlessStep;
+    if (isSimulated()) return static_cast<double>(frames_) * kHeadlessStep;
     return startReal_ < 0 ? 0 : monotonicSeconds() - startReal_;
 }
 
@@ -38,12 +42,16 @@ bool FrameLoop::limitReachedAfter(unsigned long frames, double elapsedSeconds) c
 bool FrameLoop::step(bool draw, bool capture) {
     const double nowReal = monotonicSeconds();
     if (startReal_ < 0) startReal_ = nowReal;
+    // A new frame starts before its input: effects a touch handler starts from here on are "this frame's"
+    // and survive the stop-all that ends the same touch.
+    AudioEngine::getInstance()->beginFrame();
     backend_.pollEvents();
+    if (inputSource_) inputSource_(*this);
 
     Director* director = Director::getInstance();
     float dt = 0;
     if (director->isAnimating()) {
-        if (backend_.isHeadless()) {
+        if (isSimulated()) {
             Clock::instance().advance(kHeadlessStep);
             dt = static_cast<float>(kHeadlessStep);
         } else {
@@ -55,7 +63,6 @@ bool FrameLoop::step(bool draw, bool capture) {
     }
     lastReal_ = nowReal;
 
-    AudioEngine::getInstance()->beginFrame();
     backend_.bindDefaultFramebuffer();
     const bool drawn = !backend_.isHeadless() || draw || drawEveryFrame_;
     director->mainLoop(dt, drawn);

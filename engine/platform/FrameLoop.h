@@ -29,6 +29,14 @@ public:
     void setDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
     // Keep the last frame run() draws as a picture (the screenshot).
     void setCaptureLastFrame(bool capture) { captureLastFrame_ = capture; }
+    // Windowed frames too move time on by exactly 1/60 s, on the simulated clock (a recorded or replayed
+    // run, so that it is a function of its input alone; whoever sets it puts the clock in simulated mode
+    // before the game starts). Headless frames always do.
+    void setFixedStep(bool fixed) { fixedStep_ = fixed; }
+    bool isFixedStep() const { return fixedStep_ || isSimulated(); }
+    // Called in every frame right after the backend delivered its input, before time moves on: input
+    // from code that must arrive at a given frame (a replay). Empty: none.
+    void setInputSource(std::function<void(FrameLoop&)> source) { inputSource_ = std::move(source); }
     // Called after every frame run() runs (the bot, the storyboard). Empty: none.
     void setAfterFrame(std::function<void(FrameLoop&)> hook) { afterFrame_ = std::move(hook); }
 
@@ -40,7 +48,7 @@ public:
     StopReason run();
 
     unsigned long framesRun() const { return frames_; }
-    // Time run so far: simulated (frames x 1/60 s) headless, real seconds windowed.
+    // Time run so far: simulated (frames x 1/60 s) headless or with a fixed step, real seconds windowed.
     double elapsed() const;
     // The last frame read back (capture), or null.
     Image* lastFrame() const { return lastFrame_.get(); }
@@ -48,12 +56,15 @@ public:
 
 private:
     bool limitReachedAfter(unsigned long frames, double elapsedSeconds) const;
+    bool isSimulated() const;
 
     PlatformBackend& backend_;
     long frameLimit_ = 0;
     double timeLimit_ = 0;
     bool drawEveryFrame_ = false;
     bool captureLastFrame_ = false;
+    bool fixedStep_ = false;
+    std::function<void(FrameLoop&)> inputSource_;
     std::function<void(FrameLoop&)> afterFrame_;
     unsigned long frames_ = 0;
     double startReal_ = -1;

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/event/KeypadDispatcher.h"
+#include "engine/event/NotificationCenter.h"
 #include "engine/event/TouchDispatcher.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 
@@ -74,24 +77,85 @@ Point GLView::convertPointsToPixels(const Point& p) const {
     return Point(p.x * scaleX_ + viewport_.origin.x, frameSize_.height - fromBottom);
 }
 
+void GLView::heard(InputEvent::Kind kind, int id, float x, float y) {
+    if (inputListener_) inputListener_(InputEvent{kind, id, x, y});
+}
+
 void GLView::handleTouchBegin(int id, float px, float py) {
+    heard(InputEvent::Kind::TouchBegan, id, px, py);
     Director::getInstance()->getTouchDispatcher()->handleTouch(TouchDispatcher::Phase::Began, id,
                                                                convertPixelsToPoints(px, py));
 }
 
 void GLView::handleTouchMove(int id, float px, float py) {
+    heard(InputEvent::Kind::TouchMoved, id, px, py);
     Director::getInstance()->getTouchDispatcher()->handleTouch(TouchDispatcher::Phase::Moved, id,
                                                                convertPixelsToPoints(px, py));
 }
 
 void GLView::handleTouchEnd(int id, float px, float py) {
+    heard(InputEvent::Kind::TouchEnded, id, px, py);
     Director::getInstance()->getTouchDispatcher()->handleTouch(TouchDispatcher::Phase::Ended, id,
                                                                convertPixelsToPoints(px, py));
 }
 
 void GLView::handleTouchCancel(int id, float px, float py) {
+    heard(InputEvent::Kind::TouchCancelled, id, px, py);
     Director::getInstance()->getTouchDispatcher()->handleTouch(TouchDispatcher::Phase::Cancelled, id,
                                                                convertPixelsToPoints(px, py));
+}
+
+void GLView::handleBackKey() {
+    heard(InputEvent::Kind::Back);
+    Director::getInstance()->getKeypadDispatcher()->dispatchKey(KeypadDispatcher::Key::Back);
+}
+
+void GLView::handleMenuKey() {
+    heard(InputEvent::Kind::Menu);
+    Director::getInstance()->getKeypadDispatcher()->dispatchKey(KeypadDispatcher::Key::Menu);
+}
+
+void GLView::handleFocusLost() {
+    heard(InputEvent::Kind::FocusLost);
+    // A touch held while the window goes away never ends otherwise.
+    if (TouchDispatcher* touches = Director::getInstance()->getTouchDispatcher()) touches->cancelAllTouches();
+    NotificationCenter::getInstance()->postNotification(kWillLoseFocusNotification);
+    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void GLView::handleFocusGained() {
+    heard(InputEvent::Kind::FocusGained);
+    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+void GLView::handleInput(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    switch (event.kind) {
+        case Kind::TouchBegan:
+            handleTouchBegin(event.id, event.x, event.y);
+            break;
+        case Kind::TouchMoved:
+            handleTouchMove(event.id, event.x, event.y);
+            break;
+        case Kind::TouchEnded:
+            handleTouchEnd(event.id, event.x, event.y);
+            break;
+        case Kind::TouchCancelled:
+            handleTouchCancel(event.id, event.x, event.y);
+            break;
+        case Kind::Back:
+            handleBackKey();
+            break;
+        case Kind::Menu:
+            handleMenuKey();
+            break;
+        case Kind::FocusLost:
+            handleFocusLost();
+            break;
+        case Kind::FocusGained:
+            handleFocusGained();
+            break;
+    }
 }
 
 }  // namespace engine

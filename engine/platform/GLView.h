@@ -4,6 +4,8 @@
 // the design area is centred; the visible size is the design resolution. (Exact-fit scales each axis on
 // its own; no-border takes the larger ratio and shows the centred part of the design area that fits.)
 // Touches reach the engine in points of the design resolution, origin bottom-left.
+#include <functional>
+
 #include "engine/base/Point.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
@@ -40,16 +42,49 @@ public:
     void handleTouchMove(int id, float px, float py);
     void handleTouchEnd(int id, float px, float py);
     void handleTouchCancel(int id, float px, float py);
+    // The Back and Menu keys, handed to the keypad dispatcher.
+    void handleBackKey();
+    void handleMenuKey();
+    static constexpr const char* kWillLoseFocusNotification = "NotifyGLViewWillLoseFocus";
+    // The window lost the focus: every touch in progress is cancelled, "NotifyGLViewWillLoseFocus" is
+    // posted and the application enters the background. Regained: the application comes back.
+    void handleFocusLost();
+    void handleFocusGained();
+
+    // Every input event passes through the handle* calls above, whoever sends it (the platform backend,
+    // the autoplay bot, a replay): the input listener hears each one, in window pixels, before it is
+    // delivered. Empty: none.
+    struct InputEvent {
+        enum class Kind {
+            TouchBegan,
+            TouchMoved,
+            TouchEnded,
+            TouchCancelled,
+            Back,
+            Menu,
+            FocusLost,
+            FocusGained
+        };
+        Kind kind;
+        int id = 0;  // touches only
+        float x = 0, y = 0;
+    };
+    using InputListener = std::function<void(const InputEvent& event)>;
+    void setInputListener(InputListener listener) { inputListener_ = std::move(listener); }
+    // Hands `event` to the handle* call of its kind.
+    void handleInput(const InputEvent& event);
 
 private:
     GLView() = default;
     void updateScale();
+    void heard(InputEvent::Kind kind, int id = 0, float x = 0, float y = 0);
     Size frameSize_;
     Size designSize_;
     ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
     bool designSet_ = false;
     float scaleX_ = 1, scaleY_ = 1;
     Rect viewport_;
+    InputListener inputListener_;
 };
 
 }  // namespace engine

@@ -121,18 +121,15 @@ int SdlBackend::touchIdForFinger(int64_t finger, bool allocate) {
 void SdlBackend::focusLost() {
     if (!focused_) return;
     focused_ = false;
-    // A touch held while the window goes away never ends otherwise.
-    if (TouchDispatcher* touches = Director::getInstance()->getTouchDispatcher()) touches->cancelAllTouches();
     mouseDown_ = false;
     fingers_.clear();
-    NotificationCenter::getInstance()->postNotification(kWillLoseFocusNotification);
-    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+    GLView::getInstance()->handleFocusLost();
 }
 
 void SdlBackend::focusGained() {
     if (focused_) return;
     focused_ = true;
-    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+    GLView::getInstance()->handleFocusGained();
 }
 
 void SdlBackend::handleEvent(const SDL_Event& event) {
@@ -202,12 +199,11 @@ void SdlBackend::handleEvent(const SDL_Event& event) {
         }
         case SDL_KEYDOWN: {
             if (event.key.repeat) break;
-            KeypadDispatcher* keypad = Director::getInstance()->getKeypadDispatcher();
             const SDL_Keycode key = event.key.keysym.sym;
             if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
-                keypad->dispatchKey(KeypadDispatcher::Key::Back);
+                view->handleBackKey();
             else if (key == SDLK_MENU)
-                keypad->dispatchKey(KeypadDispatcher::Key::Menu);
+                view->handleMenuKey();
             break;
         }
         default:
