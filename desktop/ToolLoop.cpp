@@ -1,5 +1,7 @@
 #include "desktop/ToolLoop.h"
 
+#include <GLES2/gl2.h>
+
 #include <chrono>
 
 #include "desktop/AutoplayBot.h"
@@ -49,6 +51,8 @@ ToolLoop::Stop ToolLoop::run() {
 
         const double start = wallMs();
         loop_.step(draw, capture);
+        // The software renderer draws on its own threads: a frame is done when they are.
+        if (tools_.bench) glFinish();
         const double frameMs = wallMs() - start;
         const double now = loop_.elapsed();
         const ScreenSurvey survey = ScreenSurvey::take();
