@@ -107,12 +107,15 @@ struct Parser {
             ->type_name("DIR");
         app.add_flag("--bench", options.bench,
                      "Run the benchmark scenes and print their timings (needs the game)");
-        app.add_option("--record", options.record, "Record the input to FILE (not available yet)")
+        app.add_option("--record", options.record, "Record every input event to FILE (see --replay)")
             ->type_name("FILE");
-        app.add_option("--replay", options.replay, "Play the input recorded in FILE (not available yet)")
+        app.add_option("--replay", options.replay,
+                       "Play the input recorded in FILE; its size, platform and language unless given")
             ->type_name("FILE")
             ->check(quiet(CLI::ExistingFile));
-        app.add_flag("--trace", options.trace, "Log every notification and scene change (not available yet)");
+        app.add_flag(
+            "--trace", options.trace,
+            "Print a line for every notification, scene, activity, dialog and sound (to the log with --log)");
         app.add_option("--sets", options.sets, "Autoplay: play N chore sets")
             ->type_name("N")
             ->check(quiet(CLI::Range(1, 4)));
@@ -159,6 +162,7 @@ CommandLine::Result CommandLine::parse(int argc, const char* const* argv) {
     }
     result.options = parser.options;
     parseSize(parser.size, &result.options.width, &result.options.height);
+    result.options.sizeGiven = parser.app.count("--size") > 0;
     if (parser.platform == "android") result.options.platform = engine::Application::kPlatformAndroid;
     if (parser.platform == "ipad") result.options.platform = engine::Application::kPlatformIPad;
     if (parser.platform == "linux") result.options.platform = engine::Application::kPlatformLinux;

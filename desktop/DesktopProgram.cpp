@@ -1,12 +1,17 @@
 #include "desktop/DesktopProgram.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "desktop/AutoplayBot.h"
 #include "desktop/BenchRecorder.h"
+#include "desktop/GameTrace.h"
+#include "desktop/InputRecorder.h"
+#include "desktop/ReplayPlayer.h"
 #include "desktop/Storyboard.h"
 #include "desktop/ToolLoop.h"
 #include "engine/Director.h"
@@ -14,6 +19,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/GLView.h"
@@ -27,19 +33,31 @@ namespace desktop {
 
 namespace {
 
-void warnNotAvailable(const Options& options) {
-    struct Later {
-        bool set;
-        const char* name;
-    };
-    const Later later[] = {
-        {!options.record.empty(), "--record"},
-        {!options.replay.empty(), "--replay"},
-        {options.trace, "--trace"},
-    };
-    for (const Later& option : later) {
-        if (option.set) HW_LOGW("%s is not available yet; ignored", option.name);
+// A replay's header gives the size, platform and language the command line leaves open. False, with
+// the line and what is wrong on stderr, for a file that cannot be played.
+bool loadReplay(Options* options, std::optional<ReplayPlayer>* player) {
+    ReplayFile file;
+    std::string error;
+    if (!ReplayFile::load(options->replay, &file, &error)) {
+        std::fprintf(stderr, "housework: %s:%s\n", options->replay.c_str(), error.c_str());
+        return false;
     }
+    if (options->autoplay) {
+        std::fprintf(stderr, "housework: --replay and --autoplay cannot go together\n");
+        return false;
+    }
+    if (file.header.version != HOUSEWORK_VERSION)
+        HW_LOGW("%s was recorded by version %s, this is %s", options->replay.c_str(),
+                file.header.version.c_str(), HOUSEWORK_VERSION);
+    if (!options->sizeGiven) {
+        options->width = file.header.width;
+        options->height = file.header.height;
+    }
+    if (!options->platform) options->platform = file.header.platform;
+    if (options->lang.empty()) options->lang = file.header.lang;
+    player->emplace(std::move(file));
+    if (options->frames <= 0) options->frames = static_cast<long>(std::max(1UL, (*player)->frames()));
+    return true;
 }
 
 }  // namespace
@@ -50,7 +68,10 @@ bool DesktopProgram::hasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-int DesktopProgram::run(const Options& options) {
+int DesktopProgram::run(const Options& requested) {
+    Options options = requested;
+    std::optional<ReplayPlayer> player;
+    if (!options.replay.empty() && !loadReplay(&options, &player)) return 2;
     if (!options.logFile.empty() && !engine::Log::setFile(options.logFile)) {
         std::fprintf(stderr, "housework: --log: cannot open %s\n", options.logFile.c_str());
         return 2;
@@ -81,7 +102,23 @@ int DesktopProgram::run(const Options& options) {
     }
     // Headless time runs as fast as the machine allows, so sound would make no sense: stay silent.
     engine::AudioEngine::getInstance()->setBackend(headless ? nullptr : engine::createDefaultAudioBackend());
-    warnNotAvailable(options);
+    // A recorded or replayed run moves on by 1/60 s a frame, windowed too, so it depends on its input alone.
+    const bool fixedStep = !options.record.empty() || player;
+    if (fixedStep) engine::Clock::instance().setMode(engine::Clock::Mode::Simulated);
+    std::optional<GameTrace> trace;
+    if (options.trace) {
+        const bool toLog = !options.logFile.empty();
+        trace.emplace([toLog](const std::string& line) {
+            if (toLog) {
+                HW_LOG("%s", line.c_str());
+            } else {
+                std::fputs(line.c_str(), stdout);
+                std::fputc('\n', stdout);
+                std::fflush(stdout);
+            }
+        });
+        trace->start();
+    }
 
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(engine::GLView::getInstance());
@@ -103,6 +140,31 @@ int DesktopProgram::run(const Options& options) {
     }
 
     engine::FrameLoop loop(*backend);
+    loop.setFixedStep(fixedStep);
+    std::optional<InputRecorder> recorder;
+    if (!options.record.empty()) {
+        recorder.emplace(options.record, loop);
+        const engine::Application* game = engine::Application::getInstance();
+        const engine::Size frameSize = engine::GLView::getInstance()->getFrameSize();
+        const ReplayFile::Header header{
+            HOUSEWORK_VERSION, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height),
+            game ? game->getTargetPlatform() : engine::Application::kPlatformLinux,
+            !options.lang.empty()
+                ? options.lang
+                : ReplayFile::languageCode(game ? game->getCurrentLanguage()
+                                                : engine::Application::languageFromEnvironment())};
+        if (!recorder->open(header)) {
+            director->reset();
+            return 1;
+        }
+    }
+    // Between frames: what the last frame changed on screen, then the input due before the next one.
+    if (trace || player) {
+        loop.setInputSource([&trace, &player](engine::FrameLoop& running) {
+            if (trace) trace->look();
+            if (player) player->deliver(running.framesRun());
+        });
+    }
     loop.setFrameLimit(options.frames);
     loop.setTimeLimit(options.seconds);
     loop.setDrawEveryFrame(options.drawEveryFrame);
@@ -140,6 +202,12 @@ int DesktopProgram::run(const Options& options) {
                                                                 : "limit reached");
         frame = loop.lastFrame();
     }
+
+    if (trace) {
+        trace->look();
+        trace->stop();
+    }
+    if (recorder) recorder->finish();
 
     if (code != 1 && !options.screenshot.empty()) {
         if (!frame || !frame->saveToPNG(options.screenshot)) {

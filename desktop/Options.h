@@ -7,6 +7,7 @@ namespace desktop {
 struct Options {
     int width = 1024;  // window or offscreen frame size, pixels
     int height = 768;
+    bool sizeGiven = false;  // --size was given (else a replay's own size is used)
     bool fullscreen = false;
     bool headless = false;
     long frames = 0;         // stop after this many frames (0: no limit)
@@ -17,14 +18,13 @@ struct Options {
     std::string lang;     // language code override ("" : from the locale)
     std::string dataDir;  // resources root override
     std::string logFile;  // also log to this file
-    // Parsed here, carried out by the game's own tools (the bot, the storyboard, the input recorder,
-    // the tracer, the benchmark scene) once they exist.
+    // The game's own tools: the bot, the storyboard, the benchmark, the input recorder and replay, the trace.
     bool autoplay = false;
     std::string storyboard;
     bool bench = false;
-    std::string record;
-    std::string replay;
-    bool trace = false;
+    std::string record;    // write the input to this replay file
+    std::string replay;    // play the input of this replay file
+    bool trace = false;    // one line per game event
     int sets = 0;          // chore sets the bot plays (0: all)
     std::string startSet;  // chore set the bot starts with ("": from the home screen)
 };
