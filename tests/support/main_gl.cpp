@@ -2,6 +2,8 @@
 // the first test and closed after the last. Tests reach it through HeadlessContext::backend().
 #include <gtest/gtest.h>
 
+#include "support/DrainPoolAfterEachTest.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,6 +29,7 @@ public:
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new DrainPoolAfterEachTest);
     testing::AddGlobalTestEnvironment(new HeadlessEnvironment);
     return RUN_ALL_TESTS();
 }

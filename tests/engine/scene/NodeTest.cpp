@@ -181,6 +181,8 @@ TEST_F(NodeTest, StageCallsReachTheSubtreeAndNewChildrenOfARunningNode) {
     a->removeFromParent();
     EXPECT_EQ(log,
               (std::vector<std::string>{"b.enter", "b.finish", "a.start", "a1.start", "a.exit", "a1.exit"}));
+    // The scene still holds recorders that write into `log`: take it down while `log` lives.
+    engine::Director::getInstance()->reset();
 }
 
 // A child that removes its siblings and itself while the parent walks the children.

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Point.h"
 #include "kit/Polygon.h"
 #include "kit/TargetRectMoveItem.h"
@@ -74,7 +75,10 @@ struct OutlineCase {
 void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
 
 
-class ItemOutlineTest : public testing::TestWithParam<OutlineCase> {};
+class ItemOutlineTest : public testing::TestWithParam<OutlineCase> {
+protected:
+    void TearDown() override { engine::AutoreleasePool::getInstance()->drain(); }
+};
 
 TEST_P(ItemOutlineTest, HitsInsideTheTurnedAndScaledRectangleOnly) {
     const OutlineCase& c = GetParam();
