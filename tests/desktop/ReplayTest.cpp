@@ -249,3 +249,38 @@ TEST(ReplayTest, WrittenLinesReadBackExactly) {
     EXPECT_TRUE(file.hasEnd);
     EXPECT_EQ(file.endFrame, 2500u);
 }
+
+TEST(ReplayTest, TheQuitQuestionIsTracedWithItsAnswer) {
+    // At 1024x768 a design point (x, y) is the pixel (x, 768 - y). Back opens the question on the home
+    // screen; its buttons sit side by side below the middle.
+    struct Case {
+        float x;
+        const char* answer;
+        const char* stop;
+    };
+    const Case cases[] = {
+        {412, "dialog-answered positive", "stopped after 107 frames (game ended)"},
+        {612, "dialog-answered negative", "stopped after 200 frames (limit reached)"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        char text[512];
+        std::snprintf(text, sizeof text,
+                      "%s30 0.500 back\n90 1.500 began 0 %.1f 466\n92 1.533 ended 0 %.1f 466\n"
+                      "200 3.333 end\n",
+                      kHeader, c.x, c.x);
+        writeFile(dir.file("quit.replay"), text);
+        const ProgramRun run =
+            runProgram("--headless --trace --replay " + dir.file("quit.replay"), dir, "settings");
+        ASSERT_EQ(run.code, 0) << run.err;
+        const std::vector<std::string> opened =
+            linesWith(run.out, "dialog-opened \"Are you sure you want to quit the game?\"");
+        const std::vector<std::string> answered = linesWith(run.out, "dialog-answered");
+        ASSERT_EQ(opened.size(), 1u) << run.out;
+        ASSERT_EQ(answered.size(), 1u) << run.out;
+        EXPECT_NE(answered[0].find(c.answer), std::string::npos) << answered[0];
+        EXPECT_GT(timeOf(opened[0]), 0.5 - 1e-9);
+        EXPECT_GT(timeOf(answered[0]), 1.5);
+        EXPECT_NE(run.err.find(c.stop), std::string::npos) << run.err;
+    }
+}
