@@ -57,6 +57,7 @@ protected:
     void TearDown() override {
         engine::Director::getInstance()->reset();
         engine::NotificationCenter::getInstance()->setPostListener({});
+        posts.clear();  // a placed marker is a handler of the test, which goes before this fixture does
         engine::AudioEngine::getInstance()->setBackend(nullptr);
         engine::Clock::instance().setMode(engine::Clock::Mode::Real);
         engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths);
