@@ -255,8 +255,14 @@ bool AutoplayBot::startItem(TargetRectMoveItem* item, const ScreenSurvey& survey
     const Rect& moveRect = item->getMoveRect();
     const Point centre = centreOf(item);
     int over = -1;
+    // A target may be a bare point (a surface with no size of its own), and a finger lands to the nearest
+    // pixel: an item this close counts as over it.
+    constexpr float kReach = 24;
     for (size_t i = 0; i < targets.size() && over < 0; ++i) {
-        if (targets[i].containsPoint(centre)) over = static_cast<int>(i);
+        const Rect& t = targets[i];
+        const Rect near(t.origin.x - kReach, t.origin.y - kReach, t.size.width + 2 * kReach,
+                        t.size.height + 2 * kReach);
+        if (near.containsPoint(centre)) over = static_cast<int>(i);
     }
     Point grab;
     if (!grabPoint(item, survey, grab)) return false;
