@@ -8,8 +8,8 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/Dialog.h"
+#include "scenes/SceneButtons.h"
 #include "shell/KeypadDispatchCenter.h"
-#include "shell/STSystemFunction.h"
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
@@ -70,25 +70,12 @@ void BaseScene::menuCallBack(Ref* sender) {
             sound->playSound("Sounds/ui/button_previous.mp3");
             backPreScene();
             break;
-        case kTagSound: {
-            const bool on = sound->changeMusic();
-            sound->playSound("Sounds/ui/button_common1.mp3");
-            const char* picture = on ? kSoundOn : kSoundOff;
-            Sprite* normal = Util::getUISprite(picture);
-            Sprite* selected = Util::getUISprite(picture);
-            if (normal && selected) {
-                selected->setColor(Color3B{166, 166, 166});
-                item->setNormalImage(normal);
-                item->setSelectedImage(selected);
-            }
+        case kTagSound:
+            SceneButtons::toggleSound(item, kSoundOn, kSoundOff);
             break;
-        }
         case kTagMoreGames:
-            if (!moreGamesEnabled_) break;
-            moreGamesEnabled_ = false;
-            sound->playSound("Sounds/ui/button_common1.mp3");
-            STSystemFunction().showMoreGame();
-            scheduleOnce([this](float dt) { unlockMore(dt); }, "unlockMore", kMoreGamesGuard);
+            SceneButtons::openMoreGames(this, moreGamesEnabled_, kMoreGamesGuard,
+                                        [this](float dt) { unlockMore(dt); });
             break;
         case kTagHome:
             sound->playSound("Sounds/ui/button_home.mp3");

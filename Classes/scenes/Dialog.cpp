@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 const char* const kFont = "fonts/Marker Felt.ttf";
-const Color3B kTextColor(255, 255, 218);
+const Color3B kTextColor{255, 255, 218};
 
 float hd(float value) {
     return resourceType == 1 ? value * 2 : value;

@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 #include "scenes/Dialog.h"
+#include "scenes/SceneButtons.h"
 #include "scenes/SelectScene.h"
 #include "shell/KeypadDispatchCenter.h"
 #include "shell/STSystemFunction.h"
@@ -30,6 +31,7 @@ namespace {
 const char* const kSoundOn = "home_page/home_btn_sound_on.png";
 const char* const kSoundOff = "home_page/home_btn_sound_off.png";
 constexpr float kButtonMoveTime = 0.2f;
+constexpr float kMoreGamesGuard = 1.0f;
 
 // Where a swipe puts the sound and more-games buttons (1024 x 768 design).
 struct SwipeRule {
@@ -135,25 +137,12 @@ void MainScene::menuCallBack(Ref* sender) {
             }
             goToNextScene();
             break;
-        case kTagSound: {
-            const bool on = sound->changeMusic();
-            sound->playSound("Sounds/ui/button_common1.mp3");
-            const char* picture = on ? kSoundOn : kSoundOff;
-            Sprite* normal = Util::getUISprite(picture);
-            Sprite* selected = Util::getUISprite(picture);
-            if (normal && selected) {
-                selected->setColor(Color3B{166, 166, 166});
-                item->setNormalImage(normal);
-                item->setSelectedImage(selected);
-            }
+        case kTagSound:
+            SceneButtons::toggleSound(item, kSoundOn, kSoundOff);
             break;
-        }
         case kTagMoreGames:
-            if (!moreGamesEnabled_) break;
-            moreGamesEnabled_ = false;
-            sound->playSound("Sounds/ui/button_common1.mp3");
-            STSystemFunction().showMoreGame();
-            scheduleOnce([this](float) { moreGamesEnabled_ = true; }, "unlockMore", 1.0f);
+            SceneButtons::openMoreGames(this, moreGamesEnabled_, kMoreGamesGuard,
+                                        [this](float) { moreGamesEnabled_ = true; });
             break;
         default:
             break;
