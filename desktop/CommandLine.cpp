@@ -100,13 +100,15 @@ struct Parser {
             ->type_name("DIR")
             ->check(quiet(CLI::ExistingDirectory));
         app.add_option("--log", options.logFile, "Also write the log to FILE")->type_name("FILE");
-        // Carried out by the game's own tools; until they exist the program accepts them and says so.
-        app.add_flag("--autoplay", options.autoplay, "Let the bot play the game (needs the game)");
-        app.add_option("--storyboard", options.storyboard,
-                       "Save a picture of every scene the game shows into DIR (needs the game)")
+        app.add_flag(
+            "--autoplay", options.autoplay,
+            "Let the bot play the game, set after set, through real touches (exit code 3 if it gets stuck)");
+        app.add_option(
+               "--storyboard", options.storyboard,
+               "Save a picture at every scene and activity change and every 3 s into DIR, with an index.html")
             ->type_name("DIR");
         app.add_flag("--bench", options.bench,
-                     "Run the benchmark scenes and print their timings (needs the game)");
+                     "Draw every frame and print frame-time statistics per scene and stage as JSON at exit");
         app.add_option("--record", options.record, "Record every input event to FILE (see --replay)")
             ->type_name("FILE");
         app.add_option("--replay", options.replay,
@@ -116,13 +118,16 @@ struct Parser {
         app.add_flag(
             "--trace", options.trace,
             "Print a line for every notification, scene, activity, dialog and sound (to the log with --log)");
-        app.add_option("--sets", options.sets, "Autoplay: play N chore sets")
+        app.add_option("--sets", options.sets, "Autoplay: stop after N chore sets (round again after four)")
             ->type_name("N")
-            ->check(quiet(CLI::Range(1, 4)));
+            ->check(quiet(CLI::Range(1, 1000000)));
         app.add_option("--start-set", options.startSet, "Autoplay: start with this chore set")
             ->type_name("cleaning|kitchen|laundry|market")
             ->check(quiet(CLI::IsMember({"cleaning", "kitchen", "laundry", "market"})));
-        app.footer("Keys: Escape is Back. Without a display the program runs headless.");
+        app.footer(
+            "Keys: Escape is Back. Without a display the program runs headless.\n"
+            "Exit codes: 0 done, 1 could not start, 2 bad option or replay file, 3 the autoplay bot got "
+            "stuck.");
     }
 };
 

@@ -65,7 +65,7 @@ TEST(CommandLineTest, BadOptionsGiveOneLineNamingThemAndExitCodeTwo) {
         {{"--lang", "french!"}, "--lang"},
         {{"--data-dir", "/no/such/directory"}, "--data-dir"},
         {{"--start-set", "garden"}, "--start-set"},
-        {{"--sets", "9"}, "--sets"},
+        {{"--sets", "0"}, "--sets"},
         {{"--headless=maybe"}, "--headless"},
         {{"stray"}, "stray"},
     };
