@@ -93,44 +93,74 @@ def bedroom():
     # all on the floor, so the floor starts at y_svg 235. The blot is at
     # (503.5, 306.5) = y_svg 461.5, the middle of a bare stretch of boards; the
     # mop arrives at (804.5, 352.5) in front of the chest of drawers.
+    # The top-row buttons cover rows 20-124 at columns 19-371 and 902-1006 on
+    # 4:3, and rows 96-194 on 16:9, so the bed and the chest stand on the floor
+    # with their tops from row 196 down, and only the window and a picture hang
+    # higher, between the two groups of buttons.
     b = s.wallpaper(0, 240, "#cfe6fb", "#ffffff")
-    b += s.window(400, 40, 220, 150, "yellow")
-    b += s.frame_picture(680, 70, 110, 90, "fish")
-    # the bed on the left, against the wall
-    b += rect(30, 90, 36, 210, "wood", 10) + rect(-40, 170, 330, 90, "#ff9fbe", 18)
-    b += rect(-40, 150, 300, 40, "white", 16) + ellipse(100, 150, 70, 28, "white")
-    b += rect(254, 130, 30, 170, "wood", 10)
-    b += rect(-40, 250, 326, 30, "wood_d", 8)
-    for x in (40, 120, 200):
-        b += circle(x, 215, 10, "yellow", "stroke-width:3")
-    b += s.teddy(120, 160, 0.45)
-    # chest of drawers on the right
-    b += rect(820, 70, 230, 180, "wood_l", 12)
-    for k in range(3):
-        b += rect(836, 84 + k * 54, 198, 44, "wood", 8, "stroke-width:3.5") + circle(935, 106 + k * 54, 7, "yellow", "stroke-width:3")
-    b += s.flower_pot(880, 70, 0.6) + s.toy_ball(980, 48, 20)
+    b += rect(0, 150, 1024, 6, "#b7d6f2", 0, NOSTROKE)
+    b += s.window(420, 56, 190, 130, "yellow")
+    b += s.frame_picture(654, 96, 96, 78, "fish")
     b += s.skirting(240, "white")
     b += s.planks(246, 790)
-    b += path("M380 246 L640 246 L760 560 L260 560 Z", "#ffffff", "fill-opacity:0.12;stroke:none")
-    return bg("bg_bedroom", "Bedroom: wall 0-240, floor below with room for the bin, the balls, the blot "
-              "(503.5, 306.5) and the mop", b)
+    b += path("M400 246 L630 246 L760 560 L270 560 Z", "#ffffff", "fill-opacity:0.12;stroke:none")
+    # a little rug by the bed
+    b += ellipse(220, 446, 160, 30, "#a8e6c8") + ellipse(220, 446, 134, 20, "#d7f5e6", "stroke-width:3")
+    b += s.bed(6, 200, 372, 404)
+    # chest of drawers on the right, standing on the floor
+    b += shadow(880, 352, 128, 10)
+    b += rect(790, 338, 20, 16, "wood_d", 4, "stroke-width:3.5") + rect(950, 338, 20, 16, "wood_d", 4, "stroke-width:3.5")
+    b += rect(772, 196, 216, 148, "wood_l", 12)
+    b += rect(764, 190, 232, 18, "wood", 7)
+    for k in range(3):
+        b += rect(788, 218 + k * 40, 184, 32, "wood", 8, "stroke-width:3.5")
+        b += circle(880, 234 + k * 40, 6, "yellow", "stroke-width:3")
+    b += s.flower_pot(804, 190, 0.62)
+    for k, col in enumerate(("red", "blue", "yellow")):
+        b += rect(836 + k * 3, 176 - k * 12, 60 - k * 6, 12, col, 3, "stroke-width:3")
+    return bg("bg_bedroom", "Bedroom: wall 0-240, the bed and the chest standing on the floor below the "
+              "top-row buttons; room for the bin, the balls, the blot (503.5, 306.5) and the mop", b)
 
 
 def kitchen():
     # The counter top "kitchen/desk.png" (900 x 440) stands at (558, 440):
-    # x 108-1008, y_svg 108-548. Around it the background shows the upper
-    # cupboards (0-100), the tiled wall at the sides and the cupboard fronts
-    # under the worktop (548 down).
-    b = s.tiles(0, 0, 1024, 560)
-    b += s.cabinet_row(-10, -20, 1034, 96, "#f6c17a")
-    b += s.wall_clock(56, 200, 38)
-    b += line("M40 300 L40 330 M70 300 L70 340", 4)
-    b += rect(20, 290, 70, 14, "grey_d", 5)
-    b += path("M32 330 Q40 370 48 330 Z", "grey", "stroke-width:3.5")
-    b += ellipse(70, 360, 14, 22, "wood", "stroke-width:3.5") + line("M70 338 L70 300", 5, C["wood_d"])
-    b += s.flower_pot(990, 440, 0.7)
-    b += s.counter_front(-10, 530, 1034, 780)
-    return bg("bg_kitchen", "Kitchen: the counter top covers the middle; cupboards above and below it", b)
+    # x 108-1008, y_svg 108-548 on a 4:3 screen. The content keeps its scale
+    # while the background covers the screen, so on 16:9 the desk spans the
+    # background's rows 177-506 and columns 209-884, on 20:9 rows 219-483 and
+    # columns 270-810. The background's own worktop edge at row 450 therefore
+    # stays hidden behind the desk on every screen and the cupboard fronts run
+    # on below it; the wall strips at the sides hold the clock, a utensil rail
+    # and two small shelves, below the top-row buttons (rows 0-130 on 4:3,
+    # 96-194 on 16:9).
+    b = s.tiles(0, 0, 1024, 470, dots="#c6e4f3")
+    b += s.cabinet_row(-10, -20, 1034, 104, "#f6c17a")
+    b += rect(-10, 100, 1044, 12, "#e0a866", 0, "stroke-width:3")
+    # the left strip (4:3 shows columns 0-108, 16:9 0-209)
+    b += s.wall_clock(54, 300, 36)
+    b += rect(12, 364, 84, 12, "grey_d", 5, "stroke-width:3.5")
+    b += line("M30 376 L30 404 M54 376 L54 400 M78 376 L78 406", 4)
+    b += path("M22 404 Q30 436 38 404 Z", "grey", "stroke-width:3.5")
+    b += ellipse(54, 416, 11, 18, "wood", "stroke-width:3.5")
+    b += rect(70, 406, 16, 30, "grey", 4, "stroke-width:3.5") + line("M70 416 L86 416 M70 426 L86 426", 2.5, C["grey_d"])
+    b += s.wall_shelf(110, 360, 110, (("jar", 36, "#ffe08a"), ("jar", 84, "#c8efc0")))
+    # the right strip (16:9 shows columns 884-1024)
+    b += s.wall_shelf(896, 330, 130, (("pot", 34, None), ("cup", 96, "pink")))
+    b += s.wall_shelf(896, 440, 130, (("bottle", 40, "#9fd3ef"), ("jar", 96, "#ffc7a0")))
+    # the worktop and the cupboards under it
+    b += rect(-10, 450, 1044, 30, "#f4efe6", 6)
+    b += rect(-10, 480, 1044, 262, "#f6c17a", 0)
+    n = 6
+    dw = 1044 / n
+    for i in range(n):
+        x = -10 + i * dw
+        b += rect(x + 10, 494, dw - 20, 236, "#f9d49b", 12, "stroke-width:3.5")
+        b += rect(x + 24, 508, dw - 48, 208, "#ffffff", 8, "fill-opacity:0.22;stroke-width:2.5")
+        hx = x + dw - 40 if i % 2 == 0 else x + 40
+        b += rect(hx - 6, 566, 12, 56, "grey", 6, "stroke-width:3.5")
+    b += rect(-10, 742, 1044, 40, "#c98b55", 0)
+    b += rect(-10, 742, 1044, 10, "#000000", 0, "fill-opacity:0.12;stroke:none")
+    return bg("bg_kitchen", "Kitchen: the counter top covers the middle; cupboards above and below it, "
+              "wall shelves at the sides", b)
 
 
 # --- kitchen set ---------------------------------------------------------------

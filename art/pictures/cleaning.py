@@ -83,20 +83,35 @@ MOP_NOTE = ("240 x 400: the game rubs at the mop's centre minus (60, 162), so th
 
 
 def mop():
-    body = shadow(62, 392, 70, 8)
-    body += line("M76 318 L214 22", 22, OUTLINE) + line("M76 318 L214 22", 11, C["wood_l"])
+    """A string mop: a fluffy bundle of thick cotton strings under a blue
+    collar, centred on (60, 362), and the handle running up to the top right."""
+    body = shadow(62, 392, 70, 7)
+    body += line("M72 312 L214 22", 22, OUTLINE) + line("M72 312 L214 22", 11, C["wood_l"])
+    body += line("M68 306 L206 26", 3, "#f6d4a4")
     body += circle(216, 18, 11, "red", "stroke-width:5")
-    # the holder
-    body += path("M30 316 L110 316 Q118 316 116 324 L110 340 L30 340 L24 324 Q22 316 30 316 Z", "yellow")
-    # strings of the mop head
-    strings = ""
-    for k in range(10):
-        x = 4 + k * 12
-        strings += path(f"M{x + 6} 342 Q{x - 4 + (k % 3) * 4} 370 {x + (k - 4.5) * 2} 394 "
-                        f"Q{x + 7 + (k - 4.5) * 2} 399 {x + 12 + (k - 4.5) * 2} 392 Q{x + 12} 368 {x + 16} 342 Z",
-                        "#bfe6ff" if k % 2 else "#e8f6ff", "stroke-width:4")
-    body += strings
-    body += rect(14, 334, 112, 14, "yellow_d", 6, "stroke-width:5")
+
+    def strand(x0, x1, y1, bend, col):
+        # a wavy string: it flares out, then swings back a little at its tip
+        off = x1 - x0
+        d = (f"M{x0:.1f} 334 C{x0 + off * 0.9 + bend:.1f} 350 {x1 + off * 0.25 - bend:.1f} {y1 - 26:.1f} "
+             f"{x1 + bend * 0.6:.1f} {y1 - 8:.1f} Q{x1 - bend * 0.4:.1f} {y1 + 2:.1f} {x1 - off * 0.06:.1f} {y1:.1f}")
+        return line(d, 22, OUTLINE) + line(d, 14.5, col)
+
+    # the back row of strings, a shade darker, then the front row
+    for k in range(8):
+        x1 = 12 + k * 13.7
+        body += strand(42 + k * 5.1, x1, 380 + (k % 2) * 5, (k - 3.5) * 2.2, "#c6e3f8")
+    for k in range(7):
+        x1 = 18 + k * 14
+        body += strand(44 + k * 5.3, x1, 384 + ((k + 1) % 2) * 3, (3 - k) * 2.5, "#f4fbff")
+    # a few fibres drawn inside the front strings, and a highlight
+    for k in (1, 3, 5):
+        x1 = 18 + k * 14
+        body += line(f"M{44 + k * 5.3 + 2:.1f} 344 Q{44 + k * 5.3 + (x1 - 44 - k * 5.3) * 0.9:.1f} 360 {x1 + 1:.1f} {374:.1f}", 2.5, "#a9d2f0")
+    # the collar that holds the strings
+    body += rect(30, 312, 60, 28, "blue", 11, "stroke-width:5")
+    body += line("M38 326 L82 326", 3, C["blue_d"])
+    body += shine("M36 316 L64 316 Q52 320 36 323 Z", 0.6)
     return group(body)
 
 
@@ -153,18 +168,93 @@ def smear():
 # --- counter, towel, hand -------------------------------------------------------------
 
 DESK_NOTE = ("900 x 440: the counter stands at (558, 440), x 108-1008 and y 220-660; it carries the "
-             "smear at (490.5, 392) and the towel waiting at (918, 375.5) with the hand beside it")
+             "smear at (490.5, 392) and the towel waiting at (918, 375.5) with the hand beside it. In the "
+             "picture the smear covers x 212-552, y 168-368 and the towel x 735-885, y 224-344, so the "
+             "sauce jar (top left) and the cutting board (top right) stand clear of both")
+
+TOP, TOP_SEAM, TOP_GRAIN = "#f4d29e", "#d9a466", "#e8bb7e"
+EDGE, EDGE_D = "#d99a5b", "#b8773d"
+
+
+def sauce_jar(x, y):
+    """A smiling jar of tomato sauce, its base centred at (x, y): the sauce on the counter is its."""
+    body = shadow(x, y + 2, 46, 8)
+    body += path(f"M{x - 36} {y - 84} Q{x - 44} {y - 70} {x - 42} {y - 40} L{x - 40} {y - 10} Q{x - 40} {y} {x - 28} {y} "
+                 f"L{x + 28} {y} Q{x + 40} {y} {x + 40} {y - 10} L{x + 42} {y - 40} Q{x + 44} {y - 70} {x + 36} {y - 84} Z",
+                 "#ef5b4c")
+    body += rect(x - 30, y - 62, 60, 34, "#fff6df", 8, "stroke-width:3.5")
+    body += face(x, y - 50, 0.62)
+    body += rect(x - 38, y - 104, 76, 24, "yellow", 8)
+    body += line(f"M{x - 28} {y - 96} L{x - 28} {y - 88} M{x - 12} {y - 96} L{x - 12} {y - 88} "
+                 f"M{x + 4} {y - 96} L{x + 4} {y - 88} M{x + 20} {y - 96} L{x + 20} {y - 88}", 3, C["yellow_d"])
+    body += shine(f"M{x - 30} {y - 76} Q{x - 36} {y - 50} {x - 32} {y - 14} L{x - 24} {y - 14} Q{x - 28} {y - 48} {x - 22} {y - 76} Z", 0.45)
+    # a drip down the side, the way it spilled
+    body += path(f"M{x + 26} {y - 84} Q{x + 34} {y - 80} {x + 36} {y - 66} Q{x + 38} {y - 56} {x + 31} {y - 56} "
+                 f"Q{x + 26} {y - 60} {x + 26} {y - 84} Z", "#c9443a", "stroke:none")
+    return body
+
+
+def cutting_board(x, y):
+    """A round-ended cutting board lying on the counter with a tomato and a knife-free slice of bread."""
+    body = shadow(x + 100, y + 116, 104, 10)
+    body += path(f"M{x} {y + 20} Q{x} {y} {x + 20} {y} L{x + 172} {y} Q{x + 196} {y} {x + 196} {y + 24} "
+                 f"L{x + 200} {y + 92} Q{x + 200} {y + 112} {x + 180} {y + 112} L{x + 16} {y + 112} Q{x - 4} {y + 112} {x - 2} {y + 92} Z",
+                 "#c9844a")
+    body += path(f"M{x + 6} {y + 22} Q{x + 6} {y + 8} {x + 22} {y + 8} L{x + 170} {y + 8} Q{x + 188} {y + 8} {x + 188} {y + 26} "
+                 f"L{x + 190} {y + 84} Q{x + 190} {y + 98} {x + 174} {y + 98} L{x + 20} {y + 98} Q{x + 6} {y + 98} {x + 6} {y + 84} Z",
+                 "#e6a865", "stroke:none")
+    body += circle(x + 180, y + 56, 6, "#f4d29e", "stroke-width:3")
+    body += line(f"M{x + 24} {y + 34} Q{x + 70} {y + 28} {x + 120} {y + 36} M{x + 30} {y + 76} Q{x + 80} {y + 70} {x + 140} {y + 80}",
+                 2.5, "#c9844a")
+    # a tomato and its cut half
+    body += ellipse(x + 62, y + 50, 34, 30, "red")
+    body += path(f"M{x + 62} {y + 22} L{x + 48} {y + 16} L{x + 56} {y + 28} L{x + 62} {y + 12} L{x + 68} {y + 28} "
+                 f"L{x + 78} {y + 16} Z", "green", "stroke-width:3")
+    body += shine(f"M{x + 40} {y + 44} Q{x + 42} {y + 30} {x + 54} {y + 28} Q{x + 46} {y + 38} {x + 40} {y + 44} Z", 0.6)
+    body += ellipse(x + 130, y + 62, 30, 24, "red") + ellipse(x + 130, y + 62, 22, 17, "#ff8a6a", "stroke-width:3")
+    for dx, dy in ((-9, -4), (8, -5), (-4, 8), (10, 7)):
+        body += ellipse(x + 130 + dx, y + 62 + dy, 3.5, 2.5, "#fff1a8", "stroke:none")
+    return body
 
 
 def desk():
-    body = shadow(450, 430, 440, 10)
-    body += rect(6, 6, 888, 396, "#f7f1e6", 34)
-    # a soft marble pattern
-    for d in ("M60 80 Q200 40 320 110 T620 90", "M120 300 Q300 240 460 320 T820 280", "M500 40 Q600 140 780 120"):
-        body += line(d, 3, "#e8dccb")
-    body += shine("M40 40 Q44 24 70 22 L300 22 Q200 34 60 60 Z", 0.8)
-    body += rect(6, 360, 888, 72, "#f2b765", 20)
-    body += rect(6, 356, 888, 28, "#e2d4bd", 12)
+    """A wooden worktop seen from the front and a little above: the top of
+    butcher-block boards, a thick front edge, and things at the back corners."""
+    body = shadow(450, 430, 440, 9)
+    # the top: the back edge a little narrower than the front, for depth
+    top = "M30 10 L870 10 Q884 10 886 24 L894 334 L6 334 L14 24 Q16 10 30 10 Z"
+    body += path(top, TOP)
+    seams = ""
+    for k, y in enumerate((90, 172, 254)):
+        xl, xr = 14 - (y - 10) / 324 * 8, 886 + (y - 10) / 324 * 8
+        seams += f"M{xl + 3:.1f} {y} L{xr - 3:.1f} {y} "
+        # staggered butt joints of the boards
+        jx = (200, 640, 380)[k]
+        seams += f"M{jx} {y - 76} L{jx} {y - 6} "
+    seams += "M520 260 L520 328 "
+    body += line(seams, 3, TOP_SEAM)
+    grain = ""
+    rnd = random.Random(5)
+    for k in range(4):
+        y0 = 10 + k * 81
+        for _ in range(3):
+            x0 = rnd.uniform(40, 700)
+            yy = y0 + rnd.uniform(18, 62)
+            ln = rnd.uniform(90, 180)
+            grain += f"M{x0:.0f} {yy:.0f} Q{x0 + ln / 2:.0f} {yy - 7:.0f} {x0 + ln:.0f} {yy + 1:.0f} "
+    body += line(grain, 2.5, TOP_GRAIN)
+    for x, y in ((330, 48), (720, 214), (90, 292)):
+        body += ellipse(x, y, 9, 5, "none", f"fill:none;stroke:{TOP_GRAIN};stroke-width:2.5")
+    body += path(top, "none", "fill:none")
+    body += shine("M40 22 L430 22 Q300 32 40 52 Z", 0.5)
+    # the thick front edge
+    body += rect(4, 326, 892, 96, EDGE, 18)
+    body += rect(4, 326, 892, 22, "#ecc48a", 10, "stroke-width:4")
+    body += line("M40 378 Q200 372 360 380 M520 388 Q680 380 860 386 M120 402 Q260 398 380 404", 3, EDGE_D)
+    body += shine("M24 352 L300 352 Q200 358 24 364 Z", 0.35)
+    # the things at the back corners, away from the smear and the towel
+    body += sauce_jar(100, 150)
+    body += cutting_board(560, 26)
     return group(body)
 
 

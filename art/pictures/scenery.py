@@ -46,8 +46,12 @@ def stripes(y0, y1, base, band, step=70, w=1024):
     return body
 
 
-def tiles(x0, y0, x1, y1, base="tile", grout="tile_d", size=64):
+def tiles(x0, y0, x1, y1, base="tile", grout="tile_d", size=64, dots=None):
     body = rect(x0, y0, x1 - x0, y1 - y0, base, 0, NOSTROKE)
+    if dots:
+        for x in range(int(x0) + size // 2, int(x1), size):
+            for y in range(int(y0) + size // 2, int(y1), size):
+                body += circle(x, y, 4, dots, NOSTROKE)
     for x in range(int(x0) + size, int(x1), size):
         body += line(f"M{x} {y0} L{x} {y1}", 3, C.get(grout, grout))
     for y in range(int(y0) + size, int(y1), size):
@@ -214,6 +218,33 @@ def teddy(x, y, s=1.0):
     body += circle(x, y - 88 * s, 4 * s, OUTLINE, NOSTROKE)
     body += circle(x - 12 * s, y - 100 * s, 4 * s, OUTLINE, NOSTROKE) + circle(x + 12 * s, y - 100 * s, 4 * s, OUTLINE, NOSTROKE)
     body += line(f"M{x - 5 * s} {y - 80 * s} Q{x} {y - 76 * s} {x + 5 * s} {y - 80 * s}", 3)
+    return body
+
+
+def bed(x0, y0, x1, y1):
+    """A child's bed seen from the side, headboard at the left: its headboard top
+    at (x0, y0), its feet on the floor at y1, the footboard ending at x1."""
+    w = x1 - x0
+    body = shadow(x0 + w / 2, y1 + 2, w * 0.55, 10)
+    body += rect(x0 + 14, y1 - 26, 18, 26, "wood_d", 4, "stroke-width:3.5")
+    body += rect(x1 - 34, y1 - 26, 18, 26, "wood_d", 4, "stroke-width:3.5")
+    body += rect(x0, y0, 40, y1 - y0 - 14, "wood", 14)
+    body += circle(x0 + 20, y0 + 26, 9, "yellow", "stroke-width:3")
+    body += rect(x0 + 24, y1 - 66, w - 40, 44, "wood_d", 10)
+    body += rect(x0 + 30, y1 - 122, w - 52, 64, "white", 14)
+    body += ellipse(x0 + 100, y1 - 124, 62, 24, "white")
+    body += ellipse(x0 + 100, y1 - 126, 42, 10, "#eef2f6", "stroke:none")
+    # the blanket with a pattern of dots, folded back at the pillow end
+    body += path(f"M{x0 + 160} {y1 - 132} L{x1 - 30} {y1 - 132} Q{x1 - 16} {y1 - 132} {x1 - 16} {y1 - 116} "
+                 f"L{x1 - 16} {y1 - 50} L{x0 + 150} {y1 - 50} Q{x0 + 136} {y1 - 96} {x0 + 160} {y1 - 132} Z", "#ff9fbe")
+    body += path(f"M{x0 + 160} {y1 - 132} Q{x0 + 136} {y1 - 96} {x0 + 150} {y1 - 50} L{x0 + 174} {y1 - 50} "
+                 f"Q{x0 + 162} {y1 - 96} {x0 + 182} {y1 - 132} Z", "#ffd0de", "stroke-width:3.5")
+    for i, (dx, dy) in enumerate(((214, -110), (254, -84), (296, -112), (226, -70), (290, -68), (330, -92))):
+        if x0 + dx < x1 - 24:
+            body += circle(x0 + dx, y1 + dy, 7, "yellow" if i % 2 == 0 else "white", "stroke-width:2.5")
+    body += rect(x1 - 40, y0 + 60, 34, y1 - y0 - 74, "wood", 12)
+    body += circle(x1 - 23, y0 + 82, 7, "yellow", "stroke-width:3")
+    body += teddy(x0 + 98, y1 - 132, 0.46)
     return body
 
 
