@@ -1,10 +1,10 @@
 #include "engine/platform/FileUtils.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 #include "engine/base/Log.h"
 
@@ -42,12 +42,20 @@ FileUtils* FileUtils::getInstance() {
 FileUtils::FileUtils() {
     if (const char* env = std::getenv("HOUSEWORK_DATA_DIR"); env && *env) {
         root_ = withSlash(env);
-    } else {
-        root_ = withSlash(executableDirectory() + "/Resources");
+        return;
     }
+    // Beside the program (the build tree), else where an installation puts it (prefix/share/housework).
+    const std::string exe = executableDirectory();
+    std::error_code ec;
+    const std::string installed = exe + "/../share/housework/Resources";
+    root_ = withSlash(!fs::is_directory(exe + "/Resources", ec) && fs::is_directory(installed, ec)
+                          ? fs::weakly_canonical(installed, ec).string()
+                          : exe + "/Resources");
 }
 
-void FileUtils::setResourceRoot(const std::string& directory) { root_ = withSlash(directory); }
+void FileUtils::setResourceRoot(const std::string& directory) {
+    root_ = withSlash(directory);
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& directories) {
     searchPaths_.clear();
@@ -114,6 +122,8 @@ std::string FileUtils::getWritablePath() const {
     return withSlash(dir);
 }
 
-void FileUtils::setWritablePath(const std::string& directory) { writableOverride_ = withSlash(directory); }
+void FileUtils::setWritablePath(const std::string& directory) {
+    writableOverride_ = withSlash(directory);
+}
 
 }  // namespace engine

@@ -12,11 +12,13 @@ public:
     static FileUtils* getInstance();
 
     // The resources root: an absolute directory; relative names are looked up below it.
-    // Default: $HOUSEWORK_DATA_DIR if set, else "Resources" beside the executable.
+    // Default: $HOUSEWORK_DATA_DIR if set, else "Resources" beside the executable, else the installed
+    // copy in <prefix>/share/housework/Resources when the executable is <prefix>/bin/housework.
     void setResourceRoot(const std::string& directory);
     const std::string& getResourceRoot() const { return root_; }
 
-    // Extra directories searched before the root (tests use small fixture trees). Relative to nothing: absolute.
+    // Extra directories searched before the root (tests use small fixture trees). Relative to nothing:
+    // absolute.
     void setSearchPaths(const std::vector<std::string>& directories);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
@@ -32,7 +34,8 @@ public:
     std::string getStringFromFile(const std::string& name, size_t maxBytes = 64u << 20) const;
 
     // Directory for the settings store, with a trailing slash: $XDG_CONFIG_HOME/housework/, else
-    // ~/.config/housework/ (created on demand). setWritablePath overrides it (tests use a temporary directory).
+    // ~/.config/housework/ (created on demand). setWritablePath overrides it (tests use a temporary
+    // directory).
     std::string getWritablePath() const;
     void setWritablePath(const std::string& directory);
 
