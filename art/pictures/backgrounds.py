@@ -116,6 +116,7 @@ def bedroom():
         b += rect(788, 218 + k * 40, 184, 32, "wood", 8, "stroke-width:3.5")
         b += circle(880, 234 + k * 40, 6, "yellow", "stroke-width:3")
     b += s.flower_pot(804, 190, 0.62)
+    b += face(804, 178, 0.34)
     for k, col in enumerate(("red", "blue", "yellow")):
         b += rect(836 + k * 3, 176 - k * 12, 60 - k * 6, 12, col, 3, "stroke-width:3")
     return bg("bg_bedroom", "Bedroom: wall 0-240, the bed and the chest standing on the floor below the "
@@ -171,11 +172,13 @@ def dining_table():
     # y 205 to 585, and the tray comes in from the right to (918, 375.5). Around
     # the table: a round rug on the floor boards, two chairs at the sides.
     b = s.planks(0, 790, "wood_l", "wood")
-    b += s.rug(512, 384, 520, 330, "#ffb66b", "#ffd59e")
+    b += s.patterned_rug(110, 124, 914, 644)
     for x, flip in ((50, 1), (974, -1)):
+        b += rect(x - 50, 306, 110, 170, "#000000", 20, "fill-opacity:0.15;stroke:none")
         b += rect(x - 55, 300, 110, 170, "red", 20) + rect(x - 40, 316, 80, 138, "#ff8a7a", 16, "stroke-width:3")
-    b += s.big_plant(70, 740, 0.9) + s.big_plant(960, 150, 0.7)
-    return bg("bg_dining_table", "Dining room seen from above: table in the middle, rug, chairs at the sides", b)
+        b += line(f"M{x - 24} 340 L{x - 24} 430 M{x} 334 L{x} 436 M{x + 24} 340 L{x + 24} 430", 3, "#e8574a")
+    b += s.big_plant(70, 740, 0.9) + s.big_plant(962, 712, 0.7)
+    return bg("bg_dining_table", "Dining room seen from above: table in the middle on a patterned rug with fringes, chairs at the sides", b)
 
 
 def wash_dishes():

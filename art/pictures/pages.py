@@ -3,7 +3,9 @@
 The scroller lives in the background layer, so a page is cropped like a
 background (16:9 keeps rows 96-672). The top-row buttons take the top 124 rows
 and the page dots sit at y 70 (row 698): each page is a big card between rows
-150 and 610 on a sunburst, one look per chore set, no words.
+150 and 610 on a sunburst, one look per chore set, no words. A 20:9 screen
+keeps only rows 154-615, so the windows on the cards hang with their curtain
+rails at row 172 or lower and nothing that matters sits above it.
 """
 import math
 
@@ -65,20 +67,21 @@ def market():
 
 def kitchen():
     b = s.tiles(150, 150, 874, 420, "#fff0c9", "#f6d99a")
-    b += s.window(420, 180, 180, 140, "green")
+    b += s.window(420, 206, 180, 124, "green")
     b += rect(150, 420, 724, 200, "#e8a866", 0)
     b += path("M190 470 L834 470 L874 600 L150 600 Z", "#ffffff", "stroke-width:5")
     for x in range(190, 860, 48):
         b += rect(x, 470, 24, 130, "red", 0, "fill-opacity:0.25;stroke:none")
     b += s.plate(330, 540, 95) + s.plate(700, 540, 95)
     b += s.plate(515, 510, 70, False) + s.tomato(515, 492, 24)
+    b += face(515, 490, 0.42)
     b += rect(420, 540, 40, 44, "sky", 10, "stroke-width:5") + rect(580, 540, 40, 44, "pink", 10, "stroke-width:5")
     return page(2, "#ffd84d", "#ffe27a", "yellow_d", b)
 
 
 def cleaning_page():
     b = s.wallpaper(150, 380, "#cfe6fb", "#ffffff", 56)
-    b += s.window(440, 190, 150, 110, "yellow")
+    b += s.window(440, 206, 150, 100, "yellow")
     b += s.skirting(380, "white")
     b += s.planks(386, 640)
     # a smiling bin with paper balls around it, and the mop

@@ -207,6 +207,37 @@ def rug(x, y, rx, ry, col="pink", rim="pink_l"):
             ellipse(x, y, rx - 44, ry - 30, col, "stroke-width:3"))
 
 
+def patterned_rug(x0, y0, x1, y1, edge="#e8744a", field="#ffc27a", spot="#ffd9a0"):
+    """A rectangular rug seen from above: fringes at the two short ends, a border
+    of little diamonds, a dotted field and a flower in each inner corner."""
+    body = ""
+    fringe = ""
+    for y in range(int(y0) + 18, int(y1) - 10, 16):
+        fringe += f"M{x0 - 16} {y} L{x0 + 4} {y} M{x1 - 4} {y} L{x1 + 16} {y} "
+    body += line(fringe, 9, OUTLINE) + line(fringe, 4.5, "#fff1d0")
+    body += rect(x0, y0, x1 - x0, y1 - y0, edge, 26)
+    m = 30
+    body += rect(x0 + m, y0 + m, x1 - x0 - 2 * m, y1 - y0 - 2 * m, field, 16, "stroke-width:3.5")
+    for j, y in enumerate(range(int(y0 + m + 26), int(y1 - m - 10), 44)):
+        for x in range(int(x0 + m + 26 + (j % 2) * 22), int(x1 - m - 10), 44):
+            body += circle(x, y, 4.5, spot, NOSTROKE)
+    diamonds = ""
+    def diamond(cx, cy, r=7):
+        return f"M{cx} {cy - r} L{cx + r} {cy} L{cx} {cy + r} L{cx - r} {cy} Z "
+    for x in range(int(x0) + 40, int(x1) - 30, 36):
+        diamonds += diamond(x, y0 + m / 2) + diamond(x, y1 - m / 2)
+    for y in range(int(y0) + 58, int(y1) - 50, 36):
+        diamonds += diamond(x0 + m / 2, y) + diamond(x1 - m / 2, y)
+    body += path(diamonds, "#fff1d0", "stroke-width:2.5")
+    for cx, cy in ((x0 + m + 44, y0 + m + 44), (x1 - m - 44, y0 + m + 44), (x0 + m + 44, y1 - m - 44),
+                   (x1 - m - 44, y1 - m - 44)):
+        for i in range(5):
+            a = i * 2 * math.pi / 5 - math.pi / 2
+            body += circle(cx + 13 * math.cos(a), cy + 13 * math.sin(a), 10, "pink", "stroke-width:3")
+        body += circle(cx, cy, 8, "yellow", "stroke-width:3")
+    return body
+
+
 def teddy(x, y, s=1.0):
     """A small sitting teddy bear, base at (x, y)."""
     b = "#c98b55"
@@ -319,14 +350,43 @@ def plate(x, y, rx, food=True):
     body = shadow(x, y + ry * 0.7, rx * 1.02, ry * 0.5)
     body += ellipse(x, y, rx, ry, "#8cc8f2") + ellipse(x, y - 2, rx * 0.72, ry * 0.66, "white", "stroke-width:3.5")
     if food:
-        body += path(f"M{x - rx * 0.5} {y + 2} Q{x - rx * 0.45} {y - ry * 1.5} {x} {y - ry * 1.55} "
-                     f"Q{x + rx * 0.45} {y - ry * 1.5} {x + rx * 0.5} {y + 2} Q{x} {y + ry * 0.35} {x - rx * 0.5} {y + 2} Z", "yellow")
-        for k in range(3):
-            body += line(f"M{x - rx * (0.38 - k * 0.1)} {y - 4 - k * 8} Q{x} {y - ry * (1.1 - k * 0.15)} "
-                         f"{x + rx * (0.38 - k * 0.1)} {y - 4 - k * 8}", 3, C["yellow_d"])
-        body += circle(x - rx * 0.12, y - ry * 1.3, rx * 0.14, "red") + circle(x + rx * 0.1, y - ry * 1.42, rx * 0.12, "red")
-        body += circle(x, y - ry * 1.35, rx * 0.09, "brown")
-        body += ellipse(x + rx * 0.25, y - ry * 1.6, rx * 0.1, rx * 0.05, "leaf", "stroke-width:3")
+        # a nest of spaghetti: a low, bumpy mound of curly noodles with tomato
+        # sauce, a meatball and a basil leaf on top
+        w, h = rx * 0.6, ry * 1.15
+        base = y + 2
+        pts = []
+        for k in range(15):
+            a = math.pi * k / 14
+            bump = 1 + 0.07 * math.cos(a * 14)
+            pts.append((x - w * math.cos(a) * (1 + 0.04 * math.cos(a * 14)), base - h * math.sin(a) * bump))
+        d = f"M{pts[0][0]:.1f} {pts[0][1]:.1f} "
+        for k in range(1, len(pts)):
+            (xa, ya), (xb, yb) = pts[k - 1], pts[k]
+            d += f"Q{(xa + xb) / 2 + (yb - ya) * 0.25:.1f} {(ya + yb) / 2 - abs(xb - xa) * 0.35:.1f} {xb:.1f} {yb:.1f} "
+        d += f"Q{x:.1f} {base + ry * 0.3:.1f} {pts[0][0]:.1f} {pts[0][1]:.1f} Z"
+        body += path(d, "#ffd95a")
+        curls = ""
+        for k in range(4):
+            cx = x - w * 0.62 + k * w * 0.42
+            cy = base - h * (0.3 + 0.2 * (k % 2))
+            r = rx * 0.11
+            curls += (f"M{cx - r:.1f} {cy:.1f} A{r:.1f} {r * 0.7:.1f} 0 1 1 {cx + r * 0.6:.1f} {cy + r * 0.4:.1f} "
+                      f"A{r * 0.6:.1f} {r * 0.42:.1f} 0 1 1 {cx - r * 0.2:.1f} {cy - r * 0.2:.1f} ")
+        curls += (f"M{x - w * 0.85:.1f} {base - h * 0.12:.1f} Q{x - w * 0.3:.1f} {base - h * 0.4:.1f} {x + w * 0.2:.1f} {base - h * 0.1:.1f} "
+                  f"M{x - w * 0.1:.1f} {base - h * 0.05:.1f} Q{x + w * 0.4:.1f} {base - h * 0.42:.1f} {x + w * 0.88:.1f} {base - h * 0.14:.1f}")
+        body += line(curls, 3, C["yellow_d"])
+        # a loose noodle curling over the plate's rim
+        body += line(f"M{x + w * 0.7:.1f} {base - 2:.1f} Q{x + w * 1.1:.1f} {base + ry * 0.1:.1f} {x + w * 0.95:.1f} {base + ry * 0.4:.1f}", 6)
+        body += line(f"M{x + w * 0.7:.1f} {base - 2:.1f} Q{x + w * 1.1:.1f} {base + ry * 0.1:.1f} {x + w * 0.95:.1f} {base + ry * 0.4:.1f}", 2.5, "#ffd95a")
+        sy = base - h * 0.72
+        body += path(f"M{x - rx * 0.28:.1f} {sy:.1f} Q{x - rx * 0.3:.1f} {sy - ry * 0.5:.1f} {x:.1f} {sy - ry * 0.55:.1f} "
+                     f"Q{x + rx * 0.3:.1f} {sy - ry * 0.5:.1f} {x + rx * 0.28:.1f} {sy:.1f} Q{x + rx * 0.2:.1f} {sy + ry * 0.35:.1f} "
+                     f"{x + rx * 0.08:.1f} {sy + ry * 0.12:.1f} Q{x:.1f} {sy + ry * 0.45:.1f} {x - rx * 0.1:.1f} {sy + ry * 0.1:.1f} "
+                     f"Q{x - rx * 0.22:.1f} {sy + ry * 0.3:.1f} {x - rx * 0.28:.1f} {sy:.1f} Z", "red", "stroke-width:3.5")
+        body += circle(x - rx * 0.02, sy - ry * 0.22, rx * 0.11, "brown", "stroke-width:3.5")
+        body += circle(x - rx * 0.06, sy - ry * 0.3, rx * 0.035, "#ffffff", "fill-opacity:0.6;stroke:none")
+        body += (f'<ellipse cx="{x + rx * 0.16:.1f}" cy="{sy - ry * 0.5:.1f}" rx="{rx * 0.1:.1f}" ry="{rx * 0.05:.1f}" '
+                 f'transform="rotate(-25 {x + rx * 0.16:.1f} {sy - ry * 0.5:.1f})" style="fill:{C["leaf"]};stroke-width:3"/>')
     return body
 
 
