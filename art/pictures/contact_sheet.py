@@ -28,8 +28,10 @@ def main(res, out):
     files = []
     for root, _, names in os.walk(res):
         for n in names:
-            if n.endswith((".png", ".jpg")):
-                files.append(os.path.relpath(os.path.join(root, n), res))
+            rel = os.path.relpath(os.path.join(root, n), res)
+            # The HD set is the same pictures at twice the size: shown once, in the standard set.
+            if n.endswith((".png", ".jpg")) and not rel.split("/")[0].endswith("-HD"):
+                files.append(rel)
     files.sort(key=lambda p: (not p.startswith("UI/"), p))
     rows = (len(files) + COLS - 1) // COLS
     w, h = COLS * CELL_W + 16, rows * CELL_H + 70

@@ -174,4 +174,21 @@ TEST(ResourcesTest, PicturesHaveTheSizesTheLayoutReliesOn) {
     }
 }
 
+// Screens that take HD resources double every design coordinate and look in UI-HD/ and Content-HD/
+// first: every picture of the standard set has its HD twin there, at exactly twice the size.
+TEST(ResourcesTest, EveryPictureHasAnHdTwinOfTwiceItsSize) {
+    for (const auto& e : readManifest()) {
+        if (!isPicture(e.path) || !(e.path.starts_with("UI/") || e.path.starts_with("Content/"))) continue;
+        SCOPED_TRACE(e.path);
+        const std::string root = e.path.substr(0, e.path.find('/'));
+        const fs::path twin = resourcesDir() / (root + "-HD" + e.path.substr(root.size()));
+        const auto standard = pictureSize(resourcesDir() / e.path);
+        const auto hd = pictureSize(twin);
+        ASSERT_TRUE(standard.has_value());
+        ASSERT_TRUE(hd.has_value()) << "no HD twin " << twin;
+        EXPECT_EQ(hd->width, standard->width * 2);
+        EXPECT_EQ(hd->height, standard->height * 2);
+    }
+}
+
 }  // namespace
