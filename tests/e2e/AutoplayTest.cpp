@@ -1,6 +1,7 @@
 // The autoplay bot on the whole game, headless, from the launch: it plays through touch events only.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -99,3 +100,42 @@ TEST(AutoplayTest, AnItemThatCannotReachItsTargetLeavesTheBotStuckWithAReport) {
     EXPECT_NE(report.find("touchable TargetRectMoveItem at"), std::string::npos) << report;
     EXPECT_NE(report.find("drags"), std::string::npos) << report;
 }
+
+namespace {
+
+struct Screen {
+    const char* name;
+    int width, height;
+    int platform;
+};
+
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class AutoplayScreenTest : public testing::TestWithParam<Screen> {};
+
+}  // namespace
+
+// A child can finish the set on any screen: wide and narrow margins, and the HD set with every design
+// coordinate doubled.
+TEST_P(AutoplayScreenTest, TheBotFinishesTheCleaningSet) {
+    GameHarness::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    options.platform = GetParam().platform;
+    GameHarness game(options);
+    AutoplayBot bot({1, AutoplayBot::pageOfSet("cleaning")});
+    play(game, bot, kCleaningBound, [] {});
+    EXPECT_TRUE(bot.isDone()) << bot.report();
+    EXPECT_EQ(bot.setsFinished(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, AutoplayScreenTest,
+    testing::Values(Screen{"wide_16_9", 1920, 1080, engine::Application::kPlatformLinux},
+                    Screen{"phone_20_9", 2400, 1080, engine::Application::kPlatformAndroid},
+                    Screen{"small_800x480", 800, 480, engine::Application::kPlatformAndroid},
+                    Screen{"square", 1024, 1024, engine::Application::kPlatformLinux},
+                    Screen{"tablet_hd", 2048, 1536, engine::Application::kPlatformIPad}),
+    [](const testing::TestParamInfo<Screen>& screen) { return std::string(screen.param.name); });
