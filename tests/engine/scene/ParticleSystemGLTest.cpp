@@ -138,17 +138,19 @@ TEST_F(ParticleSystemGLTest, ParticlesBornBeforeTheEmitterMovesStayBehind) {
 
 TEST_F(ParticleSystemGLTest, EveryParticleFileOfTheGameLoadsAndEmits) {
     namespace fs = std::filesystem;
-    int files = 0;
-    for (const auto& entry :
-         fs::directory_iterator(std::string(HOUSEWORK_SOURCE_DIR) + "/Resources/UI/scene_select")) {
-        if (entry.path().extension() != ".plist") continue;
-        ++files;
-        ParticleSystem* system = ParticleSystem::create(entry.path().string());
-        ASSERT_NE(system, nullptr) << entry.path();
-        for (int i = 0; i < 10; ++i) system->update(kFrame);
-        EXPECT_GT(system->getParticleCount(), 0u) << entry.path();
+    // The standard set and the HD set (distances doubled) hold the same five effects.
+    for (const char* root : {"/Resources/UI/scene_select", "/Resources/UI-HD/scene_select"}) {
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(std::string(HOUSEWORK_SOURCE_DIR) + root)) {
+            if (entry.path().extension() != ".plist") continue;
+            ++files;
+            ParticleSystem* system = ParticleSystem::create(entry.path().string());
+            ASSERT_NE(system, nullptr) << entry.path();
+            for (int i = 0; i < 10; ++i) system->update(kFrame);
+            EXPECT_GT(system->getParticleCount(), 0u) << entry.path();
+        }
+        EXPECT_EQ(files, 5) << root;
     }
-    if (files == 0) GTEST_SKIP() << "no particle files in Resources yet";
 }
 
 }  // namespace
