@@ -2,13 +2,16 @@
 //   floor  - the same pixels with the fewest GL calls: a vertex buffer built once, one draw call per
 //            texture run, the same program, filtering and framebuffer;
 //   sdl    - SDL2's own renderer (opengles2, linear filtering, RGBA8, no depth) on the offscreen driver.
-// Every frame ends with glFinish, so the software renderer's work is inside the timing.
+// Every frame ends with glFinish, so the software renderer's work is inside the timing. Before timing,
+// one frame of each is read back and compared with ours, so that every contender is seen to draw the
+// same pixels (the atlas may differ by a little where linear filtering reaches a neighbouring picture).
 // The program prints the ratios of the medians at the end.
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -117,7 +120,8 @@ SceneSpec manySpritesScene(int count, int size) {
 struct GLScene {
     const SceneSpec* spec = nullptr;
     std::vector<RefPtr<Texture2D>> textures;  // one per picture
-    // The same pictures packed into one atlas: texture and the rectangle of each picture.
+    // The sprites' pictures packed into one atlas: texture and the rectangle of each picture. The
+    // full-screen background (picture 0) keeps its own texture, as a game keeps it.
     RefPtr<Texture2D> atlas;
     std::vector<Rect> atlasRects;
     RefPtr<Node> root;       // sprites of their own textures
@@ -128,7 +132,9 @@ Rect packAtlas(const SceneSpec& spec, std::vector<uint8_t>& pixels, int& atlasW,
                std::vector<Rect>& rects) {
     atlasW = 4096;
     int x = 0, y = 0, rowH = 0;
-    for (const Picture& p : spec.pictures) {
+    rects.emplace_back();  // the background is not in the atlas
+    for (size_t i = 1; i < spec.pictures.size(); ++i) {
+        const Picture& p = spec.pictures[i];
         if (x + p.w > atlasW) {
             x = 0;
             y += rowH;
@@ -141,7 +147,7 @@ Rect packAtlas(const SceneSpec& spec, std::vector<uint8_t>& pixels, int& atlasW,
     }
     atlasH = y + rowH;
     pixels.assign(static_cast<size_t>(atlasW) * atlasH * 4, 0);
-    for (size_t i = 0; i < spec.pictures.size(); ++i) {
+    for (size_t i = 1; i < spec.pictures.size(); ++i) {
         const Picture& p = spec.pictures[i];
         for (int row = 0; row < p.h; ++row) {
             std::memcpy(&pixels[((static_cast<size_t>(rects[i].origin.y) + row) * atlasW +
@@ -157,8 +163,8 @@ Node* buildTree(const SceneSpec& spec, const std::vector<RefPtr<Texture2D>>& tex
                 const std::vector<Rect>& rects) {
     Node* root = Node::create();
     for (const Placed& p : spec.sprites) {
-        Sprite* s = atlas ? Sprite::createWithTexture(atlas, rects[p.picture])
-                          : Sprite::createWithTexture(textures[p.picture].get());
+        Sprite* s = atlas && p.picture > 0 ? Sprite::createWithTexture(atlas, rects[p.picture])
+                                           : Sprite::createWithTexture(textures[p.picture].get());
         s->setPosition(p.x, p.y);
         s->setScale(p.w / spec.pictures[p.picture].w, p.h / spec.pictures[p.picture].h);
         root->addChild(s);
@@ -224,20 +230,29 @@ Renderer& ourRenderer() {
     return renderer;
 }
 
+void drawOurs(Node* root) {
+    Renderer& renderer = ourRenderer();
+    beginScreen();
+    renderer.resetStats();
+    renderer.pushTarget(Size(kWidth, kHeight), 1);
+    root->visit(&renderer);
+    renderer.popTarget();
+    glFinish();
+}
+
 void runOurs(benchmark::State& state, const GLScene& scene, bool fromAtlas) {
     makeOursCurrent();
-    Renderer& renderer = ourRenderer();
     Node* root = fromAtlas ? scene.atlasRoot.get() : scene.root.get();
-    for (auto _ : state) {
-        beginScreen();
-        renderer.resetStats();
-        renderer.pushTarget(Size(kWidth, kHeight), 1);
-        root->visit(&renderer);
-        renderer.popTarget();
-        glFinish();
-    }
-    state.counters["draw_calls"] = renderer.getStats().drawCalls;
+    for (auto _ : state) drawOurs(root);
+    state.counters["draw_calls"] = ourRenderer().getStats().drawCalls;
 }
+
+// The floor's own vertex: position, colour, texture coordinate.
+struct FloorVertex {
+    float x, y;
+    Color4B color;
+    float u, v;
+};
 
 struct FloorBuffers {
     GLuint vertices = 0, indices = 0;
@@ -250,7 +265,7 @@ struct FloorBuffers {
 
 FloorBuffers buildFloor(const GLScene& scene) {
     FloorBuffers f;
-    std::vector<QuadVertex> v;
+    std::vector<FloorVertex> v;
     std::vector<GLushort> idx;
     for (const Placed& p : scene.spec->sprites) {
         const float l = p.x - p.w / 2, r = p.x + p.w / 2, b = p.y - p.h / 2, t = p.y + p.h / 2;
@@ -269,7 +284,7 @@ FloorBuffers buildFloor(const GLScene& scene) {
     }
     glGenBuffers(1, &f.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, f.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(QuadVertex)), v.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(FloorVertex)), v.data(),
                  GL_STATIC_DRAW);
     glGenBuffers(1, &f.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, f.indices);
@@ -279,52 +294,55 @@ FloorBuffers buildFloor(const GLScene& scene) {
     return f;
 }
 
-void runFloor(benchmark::State& state, const GLScene& scene) {
-    makeOursCurrent();
-    FloorBuffers f = buildFloor(scene);
-    GLProgram* program = ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTextureColor);
-    float mvp[16] = {2.f / kWidth, 0, 0, 0, 0, 2.f / kHeight, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
-    for (auto _ : state) {
-        beginScreen();
-        glUseProgram(program->getProgram());
-        glUniformMatrix4fv(program->getUniformLocation("u_MVPMatrix"), 1, GL_FALSE, mvp);
-        glUniform1i(program->getUniformLocation("CC_Texture0"), 0);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBindBuffer(GL_ARRAY_BUFFER, f.vertices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, f.indices);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glEnableVertexAttribArray(2);
-        const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(QuadVertex, x)));
-        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<void*>(offsetof(QuadVertex, color)));
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(QuadVertex, u)));
-        glActiveTexture(GL_TEXTURE0);
-        for (const auto& run : f.runs) {
-            glBindTexture(GL_TEXTURE_2D, run.texture);
-            glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_SHORT,
-                           reinterpret_cast<void*>(static_cast<size_t>(run.first) * sizeof(GLushort)));
-        }
-        glFinish();
+void drawFloor(const FloorBuffers& f) {
+    static GLProgram* program = ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTextureColor);
+    static const GLint mvpLocation = program->getUniformLocation("u_MVPMatrix");
+    static const GLint samplerLocation = program->getUniformLocation("CC_Texture0");
+    static const float mvp[16] = {2.f / kWidth, 0, 0, 0, 0, 2.f / kHeight, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
+    beginScreen();
+    glUseProgram(program->getProgram());
+    glUniformMatrix4fv(mvpLocation, 1, GL_FALSE, mvp);
+    glUniform1i(samplerLocation, 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, f.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, f.indices);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    const auto stride = static_cast<GLsizei>(sizeof(FloorVertex));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(FloorVertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(FloorVertex, color)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(FloorVertex, u)));
+    glActiveTexture(GL_TEXTURE0);
+    for (const auto& run : f.runs) {
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<void*>(static_cast<size_t>(run.first) * sizeof(GLushort)));
     }
+    glFinish();
+}
+
+void releaseFloor(FloorBuffers& f) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glDeleteBuffers(1, &f.vertices);
     glDeleteBuffers(1, &f.indices);
     // We changed GL state behind the renderer's back.
     ourRenderer().invalidateStateCache();
+}
+
+void runFloor(benchmark::State& state, const GLScene& scene) {
+    makeOursCurrent();
+    FloorBuffers f = buildFloor(scene);
+    for (auto _ : state) drawFloor(f);
+    releaseFloor(f);
     state.counters["draw_calls"] = static_cast<double>(f.runs.size());
 }
 
-void runSdl(benchmark::State& state, const SceneSpec& spec) {
-    if (!g->sdlRenderer) {
-        state.SkipWithError("SDL_Renderer could not run headless here");
-        return;
-    }
-    makeSdlCurrent();
+std::vector<SDL_Texture*> makeSdlTextures(const SceneSpec& spec) {
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -337,18 +355,77 @@ void runSdl(benchmark::State& state, const SceneSpec& spec) {
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         textures.push_back(t);
     }
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(g->sdlRenderer, 0, 0, 0, 255);
-        SDL_RenderClear(g->sdlRenderer);
-        for (const Placed& p : spec.sprites) {
-            const SDL_FRect dst{p.x - p.w / 2, kHeight - p.y - p.h / 2, p.w, p.h};
-            SDL_RenderCopyF(g->sdlRenderer, textures[p.picture], nullptr, &dst);
-        }
-        SDL_RenderFlush(g->sdlRenderer);
-        glFinish();
+    return textures;
+}
+
+void drawSdl(const SceneSpec& spec, const std::vector<SDL_Texture*>& textures) {
+    SDL_SetRenderDrawColor(g->sdlRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(g->sdlRenderer);
+    for (const Placed& p : spec.sprites) {
+        const SDL_FRect dst{p.x - p.w / 2, kHeight - p.y - p.h / 2, p.w, p.h};
+        SDL_RenderCopyF(g->sdlRenderer, textures[p.picture], nullptr, &dst);
     }
+    SDL_RenderFlush(g->sdlRenderer);
+    glFinish();
+}
+
+void runSdl(benchmark::State& state, const SceneSpec& spec) {
+    if (!g->sdlRenderer) {
+        state.SkipWithError("SDL_Renderer could not run headless here");
+        return;
+    }
+    makeSdlCurrent();
+    std::vector<SDL_Texture*> textures = makeSdlTextures(spec);
+    for (auto _ : state) drawSdl(spec, textures);
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     makeOursCurrent();
+}
+
+// ---- the contenders draw the same pixels ----------------------------------------------------------
+
+std::vector<uint8_t> readFrame() {
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+void compareFrames(const char* scene, const char* name, const std::vector<uint8_t>& ours,
+                   const std::vector<uint8_t>& other) {
+    size_t differing = 0;
+    int largest = 0;
+    for (size_t i = 0; i < ours.size(); i += 4) {
+        int d = 0;
+        for (size_t c = 0; c < 4; ++c) d = std::max(d, std::abs(int(ours[i + c]) - int(other[i + c])));
+        if (d) ++differing;
+        largest = std::max(largest, d);
+    }
+    std::printf("  %-10s ours vs %-6s: %zu of %d pixels differ, by %d at most\n", scene, name, differing,
+                kWidth * kHeight, largest);
+}
+
+// Draws one frame of every contender and compares what each left in its framebuffer with ours.
+void checkSamePixels(const char* name, const SceneSpec& spec, const GLScene& scene) {
+    makeOursCurrent();
+    drawOurs(scene.root.get());
+    const std::vector<uint8_t> ours = readFrame();
+    FloorBuffers f = buildFloor(scene);
+    drawFloor(f);
+    compareFrames(name, "floor", ours, readFrame());
+    releaseFloor(f);
+    if (scene.atlasRoot) {
+        drawOurs(scene.atlasRoot.get());
+        compareFrames(name, "atlas", ours, readFrame());
+    }
+    if (g->sdlRenderer) {
+        makeSdlCurrent();
+        std::vector<SDL_Texture*> textures = makeSdlTextures(spec);
+        drawSdl(spec, textures);
+        const std::vector<uint8_t> sdl = readFrame();
+        for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+        makeOursCurrent();
+        compareFrames(name, "sdl", ours, sdl);
+    }
 }
 
 // ---- scenes and registration ---------------------------------------------------------------------
@@ -442,8 +519,14 @@ bool openSdl() {
     SDL_GL_GetAttribute(SDL_GL_BLUE_SIZE, &b);
     SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &a);
     SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
-    std::printf("SDL_Renderer: %s on the %s video driver, RGBA %d%d%d%d, depth %d\n", info.name,
-                SDL_GetCurrentVideoDriver(), r, gr, b, a, depth);
+    // What the driver itself says about the framebuffer SDL draws into.
+    GLint glBits[5] = {};
+    const GLenum queries[5] = {GL_RED_BITS, GL_GREEN_BITS, GL_BLUE_BITS, GL_ALPHA_BITS, GL_DEPTH_BITS};
+    for (int i = 0; i < 5; ++i) glGetIntegerv(queries[i], &glBits[i]);
+    std::printf(
+        "SDL_Renderer: %s on the %s video driver, RGBA %d%d%d%d, depth %d (GL: RGBA %d%d%d%d, depth %d)\n",
+        info.name, SDL_GetCurrentVideoDriver(), r, gr, b, a, depth, glBits[0], glBits[1], glBits[2],
+        glBits[3], glBits[4]);
     return std::strcmp(info.name, "opengles2") == 0;
 }
 
@@ -474,6 +557,10 @@ int main(int argc, char** argv) {
     scenes->fullGL = makeGLScene(scenes->full);
     scenes->smallGL = makeGLScene(scenes->small);
     scenes->largeGL = makeGLScene(scenes->large);
+    std::printf("Frames read back:\n");
+    checkSamePixels("full_frame", scenes->full, *scenes->fullGL);
+    checkSamePixels("small_2000", scenes->small, *scenes->smallGL);
+    checkSamePixels("large_2000", scenes->large, *scenes->largeGL);
     registerAll();
 
     // Medians of repeated runs, interleaved so that a busy machine slows every variant alike, unless told
