@@ -10,6 +10,8 @@ struct CachedState {
     GLuint program = 0;
     bool blendKnown = false;
     GLenum src = GL_ONE, dst = GL_ZERO;
+    bool blendingKnown = false;
+    bool blending = false;
 };
 CachedState cache;
 }  // namespace
@@ -30,14 +32,30 @@ void GLStateCache::useProgram(GLuint program) {
     cache.programKnown = true;
 }
 
+namespace {
+void setBlending(bool on) {
+    if (cache.blendingKnown && cache.blending == on) return;
+    if (on) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    cache.blending = on;
+    cache.blendingKnown = true;
+}
+}  // namespace
+
 void GLStateCache::blendFunc(GLenum src, GLenum dst) {
+    setBlending(true);
     if (cache.blendKnown && cache.src == src && cache.dst == dst) return;
-    // Blending is always on while the engine draws; enabling it again is cheap and covers a stale cache.
-    if (!cache.blendKnown) glEnable(GL_BLEND);
     glBlendFunc(src, dst);
     cache.src = src;
     cache.dst = dst;
     cache.blendKnown = true;
+}
+
+void GLStateCache::disableBlending() {
+    setBlending(false);
 }
 
 void GLStateCache::forgetTexture(GLuint texture) {

@@ -12,7 +12,10 @@ public:
     // Returns true when the binding changed.
     static bool bindTexture2D(GLuint texture);
     static void useProgram(GLuint program);
+    // Turns blending on (if it was off) and sets its function.
     static void blendFunc(GLenum src, GLenum dst);
+    // Turns blending off, for quads that cover what is under them; the next blendFunc turns it on again.
+    static void disableBlending();
     // Forget a deleted object so a new one with the same name is bound again.
     static void forgetTexture(GLuint texture);
     static void forgetProgram(GLuint program);

@@ -29,7 +29,29 @@ struct Batch {
     BlendFunc blend;
     size_t firstQuad = 0;
     size_t quadCount = 0;
+    // Every quad of the batch is white and opaque in all four corners: the texture alone gives the colour.
+    bool white = false;
+    // Every quad covers what is under it (opaque texture and colour, a blend function that then copies the
+    // source): drawn without blending, which gives the same pixels for less work.
+    bool opaque = false;
 };
+
+uint32_t bits(const Color4B& c) {
+    uint32_t v;
+    std::memcpy(&v, &c, sizeof v);
+    return v;
+}
+
+bool isWhite(const Quad& q) {
+    return (bits(q.bl.color) & bits(q.br.color) & bits(q.tl.color) & bits(q.tr.color)) == 0xffffffffu;
+}
+
+bool isOpaque(const Quad& q, const Texture2D* texture, const BlendFunc& blend) {
+    if (texture && !texture->isOpaque()) return false;
+    if ((q.bl.color.a & q.br.color.a & q.tl.color.a & q.tr.color.a) != 255) return false;
+    // With source alpha 1 both leave exactly the source colour (and alpha 1) behind.
+    return blend == BlendFunc::premultiplied() || blend == BlendFunc{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+}
 
 void orthographic(float width, float height, float* m) {
     std::memset(m, 0, 16 * sizeof(float));
@@ -118,11 +140,16 @@ void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program
         return;
     }
     if (s.quads.size() >= kMaxQuads) flush();
+    const bool white = name && program == nullptr && isWhite(quad);
+    const bool opaque = program == nullptr && isOpaque(quad, texture, blend);
     if (s.batches.empty() || s.batches.back().texture != name || s.batches.back().program != program ||
         s.batches.back().blend != blend) {
-        s.batches.push_back({name, program, blend, s.quads.size(), 0});
+        s.batches.push_back({name, program, blend, s.quads.size(), 0, white, opaque});
     }
-    ++s.batches.back().quadCount;
+    Batch& batch = s.batches.back();
+    ++batch.quadCount;
+    batch.white = batch.white && white;
+    batch.opaque = batch.opaque && opaque;
     s.quads.push_back(quad);
 }
 
@@ -184,10 +211,12 @@ void Renderer::flush() {
         textureProgram = shaders->getProgram(ShaderCache::kPositionTextureColor);
     }
     GLProgram* colorProgram = shaders->getProgram(ShaderCache::kPositionColor);
+    GLProgram* whiteProgram = shaders->getProgram(ShaderCache::kPositionTexture);
+    if (!whiteProgram) whiteProgram = textureProgram;
     GLProgram* lastProgram = nullptr;
     for (const Batch& batch : s.batches) {
         GLProgram* program = batch.program;
-        if (!program) program = batch.texture ? textureProgram : colorProgram;
+        if (!program) program = batch.texture ? (batch.white ? whiteProgram : textureProgram) : colorProgram;
         if (!program) {
             if (!s.loggedMissingProgram) HW_LOGE("renderer: the standard programs are not loaded");
             s.loggedMissingProgram = true;
@@ -198,7 +227,11 @@ void Renderer::flush() {
             program->setStandardUniforms(projection);
             lastProgram = program;
         }
-        GLStateCache::blendFunc(batch.blend.src, batch.blend.dst);
+        if (batch.opaque) {
+            GLStateCache::disableBlending();
+        } else {
+            GLStateCache::blendFunc(batch.blend.src, batch.blend.dst);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(GLushort)));
         ++stats_.drawCalls;

@@ -28,6 +28,26 @@ void main() {
 }
 )";
 
+const char* const kPositionTextureVertex = R"(
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+uniform mat4 u_MVPMatrix;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = u_MVPMatrix * a_position;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* const kPositionTextureFragment = R"(
+precision mediump float;
+varying vec2 v_texCoord;
+uniform sampler2D CC_Texture0;
+void main() {
+    gl_FragColor = texture2D(CC_Texture0, v_texCoord);
+}
+)";
+
 GLProgram* buildProgram(const char* vertexSource, const char* fragmentSource) {
     GLProgram* program = GLProgram::createWithSources(vertexSource, fragmentSource);
     if (!program || !program->link()) return nullptr;
@@ -57,6 +77,7 @@ void ShaderCache::loadDefaultPrograms() {
     const Standard standards[] = {
         {kPositionTextureColor, GLProgram::standardVertexSource(), GLProgram::standardFragmentSource()},
         {kPositionColor, kPositionColorVertex, kPositionColorFragment},
+        {kPositionTexture, kPositionTextureVertex, kPositionTextureFragment},
     };
     for (const Standard& s : standards) {
         if (getProgram(s.name)) continue;

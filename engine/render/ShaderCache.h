@@ -11,6 +11,8 @@ class ShaderCache {
 public:
     static constexpr const char* kPositionTextureColor = "ShaderPositionTextureColor";
     static constexpr const char* kPositionColor = "ShaderPositionColor";
+    // Texture only, for quads whose colour is opaque white (the renderer picks it; same pixels, less work).
+    static constexpr const char* kPositionTexture = "ShaderPositionTexture";
 
     static ShaderCache* getInstance();
     void loadDefaultPrograms();

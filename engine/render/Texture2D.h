@@ -32,6 +32,9 @@ public:
     void setPath(const std::string& path) { path_ = path; }
     // Re-creates the GL texture from `image` after the context was lost (the old name is not deleted).
     bool reloadWithImage(Image* image);
+    // True when every pixel of the picture it was made from is fully opaque (a render target, drawn into
+    // later, never is). Opaque quads need no blending: the renderer draws them without.
+    bool isOpaque() const { return opaque_; }
     // Bytes of GPU memory (pixels * 4).
     size_t getMemoryBytes() const { return static_cast<size_t>(pixelsWide_) * pixelsHigh_ * 4; }
 
@@ -42,6 +45,7 @@ private:
     int pixelsWide_ = 0;
     int pixelsHigh_ = 0;
     bool antiAlias_ = true;
+    bool opaque_ = false;
     std::string path_;
 };
 

@@ -70,6 +70,71 @@ TEST_F(RendererGLTest, ConsecutiveQuadsOfOneTextureProgramAndBlendShareADrawCall
     }
 }
 
+TEST_F(RendererGLTest, OpaqueAndWhiteQuadsKeepTheirPixelsWhenBatchedWithOthers) {
+    // Two sprites of one texture side by side, one batch, over an opaque (0, 0, 200) background. Each
+    // pixel must come out as premultiplied blending gives it, whichever of them is opaque or white.
+    RefPtr<Texture2D> opaque = solidTexture({100, 0, 0, 255}, 16, 16);
+    RefPtr<Texture2D> half = solidTexture({64, 0, 0, 128}, 16, 16);
+    struct Look {
+        uint8_t opacity = 255;
+        Color3B tint = Color3B::white();
+        BlendFunc blend = BlendFunc::premultiplied();
+    };
+    struct Case {
+        const char* name;
+        Texture2D* texture;
+        Look first, second;
+        Color4B expectFirst, expectSecond;
+    };
+    const BlendFunc alpha{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+    const Case cases[] = {
+        {"both opaque and white", opaque.get(), {}, {}, {100, 0, 0, 255}, {100, 0, 0, 255}},
+        // 100 * 128/255 + 200 * (1 - 128/255)
+        {"opaque, then half opacity", opaque.get(), {}, {128}, {100, 0, 0, 255}, {50, 0, 100, 255}},
+        {"half opacity, then opaque", opaque.get(), {128}, {}, {50, 0, 100, 255}, {100, 0, 0, 255}},
+        {"white, then tinted", opaque.get(), {}, {255, {0, 0, 0}}, {100, 0, 0, 255}, {0, 0, 0, 255}},
+        {"additive",
+         opaque.get(),
+         {255, Color3B::white(), BlendFunc::additive()},
+         {255, Color3B::white(), BlendFunc::additive()},
+         {100, 0, 200, 255},
+         {100, 0, 200, 255}},
+        {"source alpha blending",
+         opaque.get(),
+         {255, Color3B::white(), alpha},
+         {255, Color3B::white(), alpha},
+         {100, 0, 0, 255},
+         {100, 0, 0, 255}},
+        // 64 + 200 * (1 - 128/255)
+        {"half-transparent texture", half.get(), {}, {}, {64, 0, 100, 255}, {64, 0, 100, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* root = Node::create();
+        const Look looks[2] = {c.first, c.second};
+        for (int i = 0; i < 2; ++i) {
+            Sprite* s = Sprite::createWithTexture(c.texture);
+            s->setPosition(20.f + 20 * i, 20);
+            s->setOpacity(looks[i].opacity);
+            s->setColor(looks[i].tint);
+            s->setBlendFunc(looks[i].blend);
+            root->addChild(s);
+        }
+        DrawFrame frame({0, 0, 200, 255});
+        frame.draw(root);
+        frame.finish();
+        const Color4B expected[2] = {c.expectFirst, c.expectSecond};
+        for (int i = 0; i < 2; ++i) {
+            const Color4B got = frame.at(20 + 20 * i, 20);
+            EXPECT_NEAR(got.r, expected[i].r, 2) << "sprite " << i;
+            EXPECT_NEAR(got.g, expected[i].g, 2) << "sprite " << i;
+            EXPECT_NEAR(got.b, expected[i].b, 2) << "sprite " << i;
+            EXPECT_EQ(got.a, expected[i].a) << "sprite " << i;
+        }
+        AutoreleasePool::getInstance()->drain();
+    }
+}
+
 TEST_F(RendererGLTest, TextureSwitchesCountOnlyChangesOfTheBoundTexture) {
     Texture2D* a = solidTexture({255, 0, 0, 255});
     Texture2D* b = solidTexture({0, 255, 0, 255});
