@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -34,6 +35,9 @@ struct Batch {
     // Every quad covers what is under it (opaque texture and colour, a blend function that then copies the
     // source): drawn without blending, which gives the same pixels for less work.
     bool opaque = false;
+    // The texture's size in texels and whether it filters linearly.
+    float textureWide = 0, textureHigh = 0;
+    bool linear = false;
 };
 
 uint32_t bits(const Color4B& c) {
@@ -44,6 +48,32 @@ uint32_t bits(const Color4B& c) {
 
 bool isWhite(const Quad& q) {
     return (bits(q.bl.color) & bits(q.br.color) & bits(q.tl.color) & bits(q.tr.color)) == 0xffffffffu;
+}
+
+bool onWholeUnits(float v) {
+    return std::fabs(v - std::nearbyint(v)) < 1e-4f;
+}
+
+// The quad is upright, its corners on whole pixels, and each pixel shows exactly one whole texel: every
+// sample then falls on a texel's centre, where linear filtering gives that texel alone, as nearest does.
+bool texelPerPixel(const Quad& q, const float scale[2], const float offset[2], float textureWide,
+                   float textureHigh) {
+    if (q.bl.x != q.tl.x || q.br.x != q.tr.x || q.bl.y != q.br.y || q.tl.y != q.tr.y) return false;
+    if (q.bl.u != q.tl.u || q.br.u != q.tr.u || q.bl.v != q.br.v || q.tl.v != q.tr.v) return false;
+    const float x0 = offset[0] + q.bl.x * scale[0], x1 = offset[0] + q.br.x * scale[0];
+    const float y0 = offset[1] + q.bl.y * scale[1], y1 = offset[1] + q.tl.y * scale[1];
+    const float u0 = q.bl.u * textureWide, u1 = q.br.u * textureWide;
+    const float v0 = q.bl.v * textureHigh, v1 = q.tl.v * textureHigh;
+    for (float f : {x0, x1, y0, y1, u0, u1, v0, v1}) {
+        if (!onWholeUnits(f)) return false;
+    }
+    return std::fabs(std::fabs(x1 - x0) - std::fabs(u1 - u0)) < 1e-4f &&
+           std::fabs(std::fabs(y1 - y0) - std::fabs(v1 - v0)) < 1e-4f;
+}
+
+void setFilter(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 bool isOpaque(const Quad& q, const Texture2D* texture, const BlendFunc& blend) {
@@ -144,7 +174,13 @@ void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program
     const bool opaque = program == nullptr && isOpaque(quad, texture, blend);
     if (s.batches.empty() || s.batches.back().texture != name || s.batches.back().program != program ||
         s.batches.back().blend != blend) {
-        s.batches.push_back({name, program, blend, s.quads.size(), 0, white, opaque});
+        Batch batch{name, program, blend, s.quads.size(), 0, white, opaque};
+        if (texture) {
+            batch.textureWide = static_cast<float>(texture->getPixelsWide());
+            batch.textureHigh = static_cast<float>(texture->getPixelsHigh());
+            batch.linear = texture->isAntiAliased();
+        }
+        s.batches.push_back(batch);
     }
     Batch& batch = s.batches.back();
     ++batch.quadCount;
@@ -177,11 +213,17 @@ void Renderer::flush() {
                      indices.data(), GL_STATIC_DRAW);
     }
     const float* projection = s.fallbackProjection;
+    GLint viewport[4] = {0, 0, 1, 1};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    // From the target's points to the framebuffer's pixels.
+    float scale[2] = {1, 1};
+    const float offset[2] = {static_cast<float>(viewport[0]), static_cast<float>(viewport[1])};
     if (!s.targets.empty()) {
         projection = s.targets.back().projection;
+        const Size& size = s.targets.back().size;
+        scale[0] = static_cast<float>(viewport[2]) / (size.width > 0 ? size.width : 1);
+        scale[1] = static_cast<float>(viewport[3]) / (size.height > 0 ? size.height : 1);
     } else {
-        GLint viewport[4] = {0, 0, 1, 1};
-        glGetIntegerv(GL_VIEWPORT, viewport);
         orthographic(static_cast<float>(viewport[2]), static_cast<float>(viewport[3]), s.fallbackProjection);
     }
 
@@ -232,8 +274,19 @@ void Renderer::flush() {
         } else {
             GLStateCache::blendFunc(batch.blend.src, batch.blend.dst);
         }
+        // Nearest sampling is cheaper on a software renderer and, texel for pixel, gives the same pixels.
+        bool nearest = batch.texture && batch.linear && !batch.program;
+        for (size_t q = 0; nearest && q < batch.quadCount; ++q) {
+            nearest = texelPerPixel(s.quads[batch.firstQuad + q], scale, offset, batch.textureWide,
+                                    batch.textureHigh);
+        }
+        if (nearest) {
+            glActiveTexture(GL_TEXTURE0);
+            setFilter(GL_NEAREST);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(GLushort)));
+        if (nearest) setFilter(GL_LINEAR);
         ++stats_.drawCalls;
     }
     s.quads.clear();

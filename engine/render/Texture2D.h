@@ -32,6 +32,8 @@ public:
     void setPath(const std::string& path) { path_ = path; }
     // Re-creates the GL texture from `image` after the context was lost (the old name is not deleted).
     bool reloadWithImage(Image* image);
+    // Linear filtering (the default) or nearest (setAliasTexParameters).
+    bool isAntiAliased() const { return antiAlias_; }
     // True when every pixel of the picture it was made from is fully opaque (a render target, drawn into
     // later, never is). Opaque quads need no blending: the renderer draws them without.
     bool isOpaque() const { return opaque_; }

@@ -135,6 +135,51 @@ TEST_F(RendererGLTest, OpaqueAndWhiteQuadsKeepTheirPixelsWhenBatchedWithOthers) 
     }
 }
 
+TEST_F(RendererGLTest, LinearFilteringBlendsTexelsUnlessEachPixelShowsOneWholeTexel) {
+    // 2 x 2 texels, the left column red, the right blue.
+    auto twoColumns = [] {
+        const uint8_t px[16] = {255, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0, 255, 0, 0, 255, 255};
+        return Texture2D::createWithImage(Image::createWithRGBA(2, 2, px));
+    };
+    RefPtr<Texture2D> linear = twoColumns();
+    RefPtr<Texture2D> nearest = twoColumns();
+    nearest->setAliasTexParameters();
+    struct Case {
+        const char* name;
+        Texture2D* texture;
+        float scale, x;
+        int probe;   // a pixel in the left column's half
+        bool mixed;  // whether it blends red with blue
+    };
+    // In order: a sharp frame must not leave the texture sampled sharply for the next one.
+    const Case cases[] = {
+        {"texel per pixel", linear.get(), 1, 50, 49, false},
+        {"scaled", linear.get(), 8, 50, 49, true},
+        {"texel per pixel, half a pixel off", linear.get(), 1, 50.5f, 50, true},
+        {"scaled, nearest by choice", nearest.get(), 8, 50, 49, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprite* sprite = Sprite::createWithTexture(c.texture);
+        sprite->setPosition(c.x, 50);
+        sprite->setScale(c.scale);
+        DrawFrame frame;
+        frame.draw(sprite);
+        frame.finish();
+        const Color4B left = frame.at(c.probe, 50);
+        if (c.mixed) {
+            EXPECT_GT(left.r, 40);
+            EXPECT_LT(left.r, 250);
+            EXPECT_GT(left.b, 5);
+        } else {
+            EXPECT_EQ(left.r, 255);
+            EXPECT_EQ(left.b, 0);
+            EXPECT_EQ(frame.at(50, 50).b, 255) << "right of the middle";
+        }
+        AutoreleasePool::getInstance()->drain();
+    }
+}
+
 TEST_F(RendererGLTest, TextureSwitchesCountOnlyChangesOfTheBoundTexture) {
     Texture2D* a = solidTexture({255, 0, 0, 255});
     Texture2D* b = solidTexture({0, 255, 0, 255});
