@@ -107,10 +107,21 @@ void ChoreScene::onEnter() {
     }
 }
 
-void ChoreScene::onExit() {
+void ChoreScene::stopObservingStages() {
     NotificationCenter* center = NotificationCenter::getInstance();
     for (const ChoreStage& stage : stages_) {
         if (stage.doneNotification) center->removeObserver(this, stage.doneNotification);
     }
+}
+
+void ChoreScene::onExitTransitionDidStart() {
+    // A fade keeps the old scene running for its second; a chore finishing then must not open another
+    // stage or start another scene change.
+    stopObservingStages();
+    BaseScene::onExitTransitionDidStart();
+}
+
+void ChoreScene::onExit() {
+    stopObservingStages();
     BaseScene::onExit();
 }

@@ -22,6 +22,8 @@ public:
     void onNegativeClick(void* data) override;
     void onEnter() override;
     void onExit() override;
+    // Once the scene has started to leave, its layers no longer move it on: the player's answer stands.
+    void onExitTransitionDidStart() override;
 
     // 1-based: the stage on screen.
     int getStage() const { return stage_; }
@@ -46,6 +48,7 @@ private:
     // Swaps in a new activity layer for stage `stage` (0-based index).
     void showLayer(size_t index);
     void fadeToSelection(int page);
+    void stopObservingStages();
 
     std::vector<ChoreStage> stages_;
     int ownPage_;

@@ -1,0 +1,159 @@
+// Leaving a chore scene while its activity still has something on the way: a chore's closing wait, a
+// ball's jump into the bin. The answer the player gave wins, and nothing of the old activity lives on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "activities/BedroomLayer.h"
+#include "activities/KitchenLayer.h"
+#include "kit/TargetRectMoveItem.h"
+#include "scenes/CleanScene.h"
+#include "scenes/MainScene.h"
+#include "tests/e2e/SceneSteps.h"
+
+using namespace engine;
+using namespace scenesteps;
+
+namespace {
+
+int postedSince(const GameHarness& game, const std::string& name, double since) {
+    return static_cast<int>(
+        std::count_if(game.notifications().begin(), game.notifications().end(),
+                      [&](const GameHarness::Posted& p) { return p.time >= since && p.name == name; }));
+}
+
+std::vector<TargetRectMoveItem*> ballsOf(GameHarness& game) {
+    std::vector<TargetRectMoveItem*> balls;
+    if (BedroomLayer* layer = game.find<BedroomLayer>()) {
+        for (Node* child : layer->getChildren())
+            if (auto* ball = dynamic_cast<TargetRectMoveItem*>(child)) balls.push_back(ball);
+    }
+    return balls;
+}
+
+}  // namespace
+
+TEST(LeavingMidAnimation, AChoreEndingDuringTheFadeOutDoesNotOverrideTheAnswer) {
+    enum class Leave { Home, Back };
+    struct Case {
+        const char* name;
+        int stage;
+        const char* choreDone;  // what the activity's tool posts when the dirt is gone
+        Leave leave;
+        bool home;  // where the player ends: home, or the selection on `page`
+        int page;
+    };
+    const Case cases[] = {
+        {"bedroom, home", 1, "mopActionDone", Leave::Home, true, 0},
+        {"bedroom, back", 1, "mopActionDone", Leave::Back, false, CleanScene::kPage},
+        {"kitchen counter, home", 2, "kitchenTowelActionDone", Leave::Home, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness game;
+        show(game, CleanScene::scene());
+        CleanScene* clean = game.find<CleanScene>();
+        ASSERT_NE(clean, nullptr);
+        if (c.stage == 2) game.post("bedroomLayerDone");
+        game.advance(0.5);
+        ASSERT_EQ(clean->getStage(), c.stage);
+        // The star burst; its layer says it is done 3 s later.
+        game.post(c.choreDone);
+        game.advance(1.5);
+        if (c.leave == Leave::Home)
+            game.tapNode(item(clean->getMenu(), BaseScene::kTagHome));
+        else
+            game.pressBack();
+        answer(game, true);
+        const double confirmed = game.now();
+        ASSERT_TRUE(game.inTransition());
+        // The closing wait runs out while the old scene fades away.
+        game.advance(kFade + 0.5);
+        EXPECT_FALSE(game.inTransition());
+        EXPECT_EQ(game.find<CleanScene>(), nullptr);
+        EXPECT_EQ(game.find<MainScene>() != nullptr, c.home);
+        SelectScene* select = game.find<SelectScene>();
+        EXPECT_EQ(select != nullptr, !c.home);
+        if (select) {
+            game.advance(3.1);
+            EXPECT_EQ(select->getCurrentPage(), c.page);
+        }
+        // The scene being left built no next activity.
+        EXPECT_EQ(count(game.effects(confirmed), "Sounds/kitchen/hand.mp3"), 0);
+    }
+}
+
+TEST(LeavingMidAnimation, BackConfirmedDuringABallsJumpLeavesNothingOfTheBedroomAlive) {
+    GameHarness game;
+    show(game, CleanScene::scene());
+    game.advance(3.2);  // the bin is up, the balls lie still
+    std::vector<TargetRectMoveItem*> balls = ballsOf(game);
+    ASSERT_EQ(balls.size(), 4u);
+    BedroomLayer* layer = game.find<BedroomLayer>();
+    layer->retain();
+
+    // One finger carries a ball over the bin; Back is pressed; the ball is let go as the question opens.
+    TargetRectMoveItem* ball = balls[0];
+    const Rect& bin = ball->getTargetRects()[0];
+    const Point over(bin.getMidX(), std::max(bin.getMidY(), ball->getMoveRect().getMinY() + 10));
+    const Point from = GameHarness::worldCenter(ball);
+    game.touchDown(1, from);
+    game.step();
+    for (int i = 1; i <= 10; ++i) {
+        game.touchMove(1, from + (over - from) * (static_cast<float>(i) / 10));
+        game.step();
+    }
+    game.pressBack();
+    game.advance(kDialogSettle);
+    game.touchUp(1, over);
+    game.step();
+    ASSERT_FALSE(ball->getTouchable()) << "the ball did not start its jump";
+    // Yes, at once: the answer comes after the dialog's close, within the jump's half second.
+    std::vector<MenuItem*> buttons = dialogButtons(game);
+    ASSERT_EQ(buttons.size(), 2u);
+    game.tapNode(buttons[0]);
+    game.advance(kDialogSettle);
+    ASSERT_TRUE(game.inTransition());
+    const double confirmed = game.now();
+    game.advance(kFade + 0.2);
+    ASSERT_NE(game.find<SelectScene>(), nullptr);
+    game.advance(3.0);
+
+    // Only this test still holds the layer (and through it its balls), which has stopped everything;
+    // the old scene heard nothing more.
+    EXPECT_EQ(layer->getReferenceCount(), 1u);
+    EXPECT_EQ(layer->getParent(), nullptr);
+    EXPECT_EQ(layer->getNumberOfRunningActions(), 0u);
+    for (auto* b : balls) {
+        EXPECT_EQ(b->getReferenceCount(), 1u);
+        EXPECT_FALSE(b->isRunning());
+        EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
+    }
+    EXPECT_EQ(postedSince(game, "bedroomLayerDone", confirmed), 0);
+    EXPECT_EQ(postedSince(game, "mopActionDone", confirmed), 0);
+    layer->release();
+}
+
+TEST(LeavingMidAnimation, RestartingTheSetDuringTheCountersClosingWaitPostsNothingFromTheOldLayer) {
+    GameHarness game;
+    show(game, CleanScene::scene());
+    CleanScene* clean = game.find<CleanScene>();
+    game.post("bedroomLayerDone");
+    game.advance(0.5);
+    game.post("kitchenTowelActionDone");
+    game.advance(1.0);
+    game.pressBack();
+    answer(game, true);
+    const double confirmed = game.now();
+    game.step();
+    CleanScene* fresh = game.find<CleanScene>();
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh, clean);
+    game.advance(3.0);
+    EXPECT_EQ(postedSince(game, "kitchenLayerDone", confirmed), 0);
+    EXPECT_EQ(game.find<CleanScene>(), fresh);
+    EXPECT_EQ(fresh->getStage(), 1);
+    EXPECT_FALSE(game.inTransition());
+}
