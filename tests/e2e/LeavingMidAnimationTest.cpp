@@ -157,3 +157,41 @@ TEST(LeavingMidAnimation, RestartingTheSetDuringTheCountersClosingWaitPostsNothi
     EXPECT_EQ(fresh->getStage(), 1);
     EXPECT_FALSE(game.inTransition());
 }
+
+TEST(LeavingMidAnimation, AnAnswerArrivingAfterTheSetEndedStillLeavesOneSettledScene) {
+    struct Case {
+        const char* name;
+        bool home;
+    };
+    for (const Case& c : {Case{"back: restart", false}, Case{"home", true}}) {
+        SCOPED_TRACE(c.name);
+        GameHarness game;
+        show(game, CleanScene::scene());
+        CleanScene* clean = game.find<CleanScene>();
+        game.post("bedroomLayerDone");
+        game.advance(0.5);
+        game.post("kitchenTowelActionDone");
+        game.advance(2.65);
+        if (c.home)
+            game.tapNode(item(clean->getMenu(), BaseScene::kTagHome));
+        else
+            game.pressBack();
+        game.advance(0.2);
+        std::vector<MenuItem*> buttons = dialogButtons(game);
+        ASSERT_EQ(buttons.size(), 2u);
+        game.tapNode(buttons[0]);  // the set ends while the dialog closes
+        const double tapped = game.now();
+        game.advance(kFade + kFade + 3.5);
+        ASSERT_EQ(postedSince(game, "kitchenLayerDone", tapped), 1);
+        EXPECT_FALSE(game.inTransition());
+        EXPECT_EQ(game.find<Dialog>(), nullptr);
+        const int scenes = (game.find<CleanScene>() != nullptr) + (game.find<SelectScene>() != nullptr) +
+                           (game.find<MainScene>() != nullptr);
+        EXPECT_EQ(scenes, 1);
+        // The answer wins, and the Back key reaches the scene on screen.
+        EXPECT_EQ(game.find<MainScene>() != nullptr, c.home);
+        game.pressBack();
+        game.advance(kDialogSettle);
+        EXPECT_EQ(game.findAll<Dialog>().size(), 1u);
+    }
+}
