@@ -88,6 +88,11 @@ void Scheduler::schedule(const Callback& callback, void* target, const std::stri
         entry->target = target;
         entry->paused = paused;
         state_->byTarget[target] = entry;
+    } else if (std::all_of(entry->timers.begin(), entry->timers.end(),
+                           [](const auto& timer) { return timer->removed; })) {
+        // Every timer was dropped during this update (outside one the entry would be gone): the target
+        // starts afresh, maybe a new object at a dead one's address, and takes the state it asks for.
+        entry->paused = paused;
     }
     if (State::Timer* existing = state_->findTimer(entry, key)) {
         existing->interval = interval;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,5 +86,37 @@ TEST(SchedulerTest, ATimerScheduledDuringAnUpdateFirstRunsInTheNext) {
     scheduler.update(kStep);
     EXPECT_EQ(lateCalls, 1);
 }
+
+// A target whose every timer was dropped is new again: its next timer takes the paused state it is
+// scheduled with, whether the drop happened inside an update or not. (A node that dies in a call-back and
+// a new node allocated at its address in the same update are one target to the scheduler.)
+struct ReuseCase {
+    const char* name;
+    bool insideUpdate;
+};
+
+class SchedulerReuseTest : public testing::TestWithParam<ReuseCase> {};
+
+TEST_P(SchedulerReuseTest, ATargetWhoseTimersWereAllDroppedStartsAfresh) {
+    Scheduler scheduler;
+    int target = 0, other = 0, calls = 0;
+    scheduler.schedule([](float) {}, &target, "old", 0, Scheduler::kRepeatForever, 0, true);  // paused
+    auto reuse = [&] {
+        scheduler.unscheduleAllForTarget(&target);
+        scheduler.schedule([&](float) { ++calls; }, &target, "new", 0, Scheduler::kRepeatForever, 0, false);
+    };
+    if (GetParam().insideUpdate)
+        scheduler.schedule([&](float) { reuse(); }, &other, "once", 0, 0, 0, false);
+    else
+        reuse();
+    for (int i = 0; i < 3; ++i) scheduler.update(kStep);
+    EXPECT_FALSE(scheduler.isTargetPaused(&target));
+    EXPECT_EQ(calls, GetParam().insideUpdate ? 2 : 3);  // scheduled during the first update: from the next
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SchedulerReuseTest,
+                         testing::Values(ReuseCase{"OutsideAnUpdate", false},
+                                         ReuseCase{"InsideAnUpdate", true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
