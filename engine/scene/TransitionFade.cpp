@@ -40,7 +40,8 @@ void TransitionFade::onEnter() {
     Scene::onEnter();
     Director::getInstance()->getTouchDispatcher()->setDispatchEvents(false);
     if (outScene_) outScene_->onExitTransitionDidStart();
-    inScene_->onEnter();
+    // A fade to the scene already on stage: it stays on until the end, then leaves and comes back.
+    if (inScene_ != outScene_) inScene_->onEnter();
     schedule([this](float dt) { advance(dt); }, kFadeKey);
 }
 
@@ -56,6 +57,7 @@ void TransitionFade::finish() {
     if (outScene_) {
         outScene_->onExit();
         outScene_->cleanup();
+        if (outScene_ == inScene_) inScene_->onEnter();
         safeRelease(outScene_);
         outScene_ = nullptr;
     }

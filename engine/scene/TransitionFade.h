@@ -8,6 +8,8 @@
 //   fade ends:   old onExit, old cleanup and release, the new scene becomes the running scene, touch
 //                dispatch back on, new onEnterTransitionDidFinish (last).
 // So in between neither scene has had its "transition" call that makes it the one on screen.
+// A fade to the scene on stage itself: it stays on during the fade, then at its end leaves (onExit,
+// cleanup) and comes back (onEnter, onEnterTransitionDidFinish), as a replacement without a fade does.
 #include "engine/base/Color.h"
 #include "engine/scene/Scene.h"
 

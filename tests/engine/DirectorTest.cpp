@@ -151,6 +151,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, DirectorLeakTest,
                          testing::Values(LeakCase{"Plain", false}, LeakCase{"Fade", true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// Replacing the scene on stage with itself, with or without a fade: it leaves and comes back, alive.
+class DirectorSameSceneTest : public DirectorTest, public testing::WithParamInterface<LeakCase> {};
+
+TEST_P(DirectorSameSceneTest, ReplacingTheSceneWithItselfLeavesItRunning) {
+    Scene* scene = LoggingScene::create("same", &log);
+    Node* child = Node::create();
+    scene->addChild(child);
+    director->runWithScene(scene);
+    frames(1);
+    log.clear();
+    director->replaceScene(GetParam().fade ? static_cast<Scene*>(TransitionFade::create(0.5f, scene))
+                                           : scene);
+    frames(40);
+    EXPECT_EQ(director->getRunningScene(), scene);
+    EXPECT_TRUE(scene->isRunning());
+    EXPECT_TRUE(child->isRunning());
+    EXPECT_TRUE(director->getTouchDispatcher()->isDispatchEvents());
+    pressBack();
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"same.start", "same.exit", "same.enter", "same.finish", "same.back"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DirectorSameSceneTest,
+                         testing::Values(LeakCase{"Plain", false}, LeakCase{"Fade", true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(DirectorTest, EndTakesTheSceneOffTheStage) {
     director->runWithScene(LoggingScene::create("only", &log));
     director->end();
