@@ -155,5 +155,11 @@ void MovableItem::onEnter() {
 
 void MovableItem::onExit() {
     engine::NotificationCenter::getInstance()->removeObserver(this, kLoseFocusNotification);
+    // Leaving in the middle of a drag, the finger's release never reaches the item: its looping moving
+    // sound would go on in the next scene.
+    if (movingSoundId_ != 0) {
+        engine::AudioEngine::getInstance()->stopEffect(movingSoundId_);
+        movingSoundId_ = 0;
+    }
     ItemBase::onExit();
 }

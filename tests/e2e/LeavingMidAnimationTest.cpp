@@ -195,3 +195,40 @@ TEST(LeavingMidAnimation, AnAnswerArrivingAfterTheSetEndedStillLeavesOneSettledS
         EXPECT_EQ(game.findAll<Dialog>().size(), 1u);
     }
 }
+
+TEST(LeavingMidAnimation, LeavingWhileAToolIsDraggedSilencesItsScrubbingSound) {
+    GameHarness game;
+    show(game, CleanScene::scene());
+    game.post("bedroomLayerDone");
+    game.advance(0.5);  // the towel has slid in
+    KitchenLayer* layer = game.find<KitchenLayer>();
+    ASSERT_NE(layer, nullptr);
+    TargetRectMoveItem* towel = nullptr;
+    for (Node* child : layer->getChildren())
+        if (auto* item = dynamic_cast<TargetRectMoveItem*>(child)) towel = item;
+    ASSERT_NE(towel, nullptr);
+    // One hand rubs the counter; the other presses Back and confirms: the set starts again.
+    const Point from = GameHarness::worldCenter(towel);
+    game.touchDown(1, from);
+    game.step();
+    for (int i = 1; i <= 5; ++i) {
+        game.touchMove(1, from + Point(-10.0f * static_cast<float>(i), 0));
+        game.step();
+    }
+    const std::string scrubbing = "Sounds/clean/comb_use.mp3";
+    auto playing = [&] {
+        const std::vector<std::string> paths = game.audio().playingEffectPaths();
+        return std::count(paths.begin(), paths.end(), scrubbing);
+    };
+    ASSERT_EQ(playing(), 1);
+    game.pressBack();
+    answer(game, true);
+    game.step();
+    ASSERT_NE(game.find<CleanScene>(), nullptr);
+    EXPECT_EQ(game.find<KitchenLayer>(), nullptr);
+    EXPECT_EQ(playing(), 0);
+    // The finger that held the towel goes up over the new bedroom: nothing happens.
+    game.touchUp(1, from);
+    game.step();
+    EXPECT_EQ(playing(), 0);
+}
