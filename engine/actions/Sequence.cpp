@@ -72,7 +72,8 @@ void Sequence::update(float t) {
             return;
         }
         action->update(1);
-        if (!target_) return;  // a call-back stopped this sequence
+        // A call-back stopped this sequence, or stopped it and ran it again (it then starts over).
+        if (!target_ || !currentStarted_) return;
         action->stop();
         ++current_;
         currentStarted_ = false;

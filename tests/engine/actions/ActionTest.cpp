@@ -280,4 +280,35 @@ TEST_F(ActionTest, ActionsOfAPausedNodeWaitAndARunningActionHoldsItsTarget) {
     other->onExit();
 }
 
+// A sequence that its own call-back stops and runs again (a loop made by hand) starts over from its
+// first action, once per restart.
+struct RestartCase {
+    const char* name;
+    bool callBackFirst;
+    float distance;  // moved after both runs
+};
+
+class SequenceRestartTest : public ActionTest, public testing::WithParamInterface<RestartCase> {};
+
+TEST_P(SequenceRestartTest, ASequenceRunAgainFromItsOwnCallBackStartsOver) {
+    int calls = 0;
+    RefPtr<Sequence> sequence;
+    FiniteTimeAction* move = MoveBy::create(0.1f, Point(10, 0));
+    FiniteTimeAction* restart = CallFunc::create([&] {
+        if (++calls > 1) return;  // restarts once (every time, it used to loop for ever within one step)
+        node->stopAllActions();
+        node->runAction(sequence.get());
+    });
+    sequence = GetParam().callBackFirst ? Sequence::create(restart, move) : Sequence::create(move, restart);
+    node->runAction(sequence.get());
+    runToEnd(60);
+    EXPECT_EQ(calls, 2);
+    EXPECT_NEAR(node->getPositionX(), GetParam().distance, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SequenceRestartTest,
+                         testing::Values(RestartCase{"CallBackFirst", true, 10},
+                                         RestartCase{"CallBackLast", false, 20}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 }  // namespace
