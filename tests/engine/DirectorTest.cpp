@@ -187,6 +187,23 @@ TEST_F(DirectorTest, EndTakesTheSceneOffTheStage) {
     EXPECT_EQ(Ref::liveCount(), baseline);
 }
 
+TEST_F(DirectorTest, EndDuringAFadeTakesBothScenesAndTheWaitingOneAway) {
+    director->runWithScene(busyScene(&log));
+    frames(2);
+    director->replaceScene(TransitionFade::create(1, LoggingScene::create("new", &log)));
+    frames(10);
+    ASSERT_TRUE(director->isInTransition());
+    director->replaceScene(Scene::create());  // waits for the end of the fade
+    log.clear();
+    director->end();
+    frames(1);
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"busy.exit", "new.start", "new.exit"}));
+    EXPECT_TRUE(director->getTouchDispatcher()->isDispatchEvents());
+    EXPECT_EQ(director->getActionManager()->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(Ref::liveCount(), baseline);
+}
+
 TEST_F(DirectorTest, KeysGoToTheRegisteredDelegatesInOrder) {
     LoggingScene* a = LoggingScene::create("a", &log);
     LoggingScene* b = LoggingScene::create("b", &log);
