@@ -8,6 +8,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/event/NotificationCenter.h"
 #include "engine/event/Scheduler.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/Renderer.h"
@@ -40,6 +41,8 @@ Node::~Node() {
     }
     // A node that dies never has running actions (they hold it), but its timers are weak.
     if (everScheduled_) Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    // Observations are weak too: one left behind would call into a dead node at the next post.
+    NotificationCenter::getInstance()->removeAllObservers(this);
     safeRelease(shaderProgram_);
     --g_liveNodes;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Integer.h"
+#include "engine/scene/Node.h"
 
 namespace {
 
@@ -119,3 +120,19 @@ TEST(NotificationCenterTest, TheObjectFilterAndTheObjectReachTheObserver) {
 }
 
 }  // namespace
+
+TEST(NotificationCenterTest, ANodeThatDiesStillObservingIsForgotten) {
+    auto* centre = engine::NotificationCenter::getInstance();
+    int heard = 0;
+    engine::Node* node = engine::Node::create();
+    node->retain();
+    centre->addObserver(
+        node, [&heard](engine::Ref*) { ++heard; }, "nodeGoneProbe");
+    centre->postNotification("nodeGoneProbe");
+    EXPECT_EQ(heard, 1);
+    engine::AutoreleasePool::getInstance()->drain();
+    node->release();  // dies without removing its observation
+    EXPECT_FALSE(centre->hasObserver(node, "nodeGoneProbe"));
+    centre->postNotification("nodeGoneProbe");
+    EXPECT_EQ(heard, 1);
+}
