@@ -16,7 +16,8 @@ public:
 
     static NotificationCenter* getInstance();
 
-    // `target` identifies the observer (weak); `object` filters: when non-null, only posts with that
+    // `target` identifies the observer (weak: remove it before the target dies; a Node's observations
+    // end with it by themselves); `object` filters: when non-null, only posts with that
     // object are delivered. The same target and name twice is ignored.
     void addObserver(void* target, const Callback& callback, const std::string& name, Ref* object = nullptr);
     void removeObserver(void* target, const std::string& name);
