@@ -7,14 +7,7 @@
 namespace engine {
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-    auto* ease = new EaseIn();
-    if (!ease->initWithAction(action)) {
-        delete ease;
-        return nullptr;
-    }
-    ease->rate_ = rate;
-    ease->autorelease();
-    return ease;
+    return createWithRate<EaseIn>(action, rate);
 }
 
 EaseIn* EaseIn::clone() const {
@@ -22,9 +15,7 @@ EaseIn* EaseIn::clone() const {
 }
 
 ActionInterval* EaseIn::reverse() const {
-    ActionInterval* r = inner_->reverse();
-    if (!r) return ActionInterval::reverse();
-    return EaseOut::create(r, rate_);
+    return reverseWith<EaseOut>();
 }
 
 void EaseIn::update(float t) {

@@ -5,14 +5,7 @@
 namespace engine {
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
-    auto* ease = new EaseInOut();
-    if (!ease->initWithAction(action)) {
-        delete ease;
-        return nullptr;
-    }
-    ease->rate_ = rate;
-    ease->autorelease();
-    return ease;
+    return createWithRate<EaseInOut>(action, rate);
 }
 
 EaseInOut* EaseInOut::clone() const {
@@ -20,9 +13,7 @@ EaseInOut* EaseInOut::clone() const {
 }
 
 ActionInterval* EaseInOut::reverse() const {
-    ActionInterval* r = inner_->reverse();
-    if (!r) return ActionInterval::reverse();
-    return EaseInOut::create(r, rate_);
+    return reverseWith<EaseInOut>();
 }
 
 void EaseInOut::update(float t) {

@@ -1,18 +1,15 @@
 #pragma once
 // Ease in-out with a rate: (2t)^rate/2 for t < 0.5, then 1 - (2(1-t))^rate/2.
-#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionEaseRate.h"
 
 namespace engine {
 
-class EaseInOut : public ActionEase {
+class EaseInOut : public ActionEaseRate {
 public:
     static EaseInOut* create(ActionInterval* action, float rate);
     EaseInOut* clone() const override;
     ActionInterval* reverse() const override;
     void update(float t) override;
-
-private:
-    float rate_ = 1;
 };
 
 }  // namespace engine

@@ -7,14 +7,7 @@
 namespace engine {
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-    auto* ease = new EaseOut();
-    if (!ease->initWithAction(action)) {
-        delete ease;
-        return nullptr;
-    }
-    ease->rate_ = rate;
-    ease->autorelease();
-    return ease;
+    return createWithRate<EaseOut>(action, rate);
 }
 
 EaseOut* EaseOut::clone() const {
@@ -22,9 +15,7 @@ EaseOut* EaseOut::clone() const {
 }
 
 ActionInterval* EaseOut::reverse() const {
-    ActionInterval* r = inner_->reverse();
-    if (!r) return ActionInterval::reverse();
-    return EaseIn::create(r, rate_);
+    return reverseWith<EaseIn>();
 }
 
 void EaseOut::update(float t) {
