@@ -1,50 +1,12 @@
 // The real program, headless, playing the cleaning set by itself.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <map>
+#include <iterator>
 #include <string>
 
+#include "ProgramRun.h"
 #include "support/TempDir.h"
-
-namespace {
-
-struct ProgramRun {
-    int code = -1;
-    std::string out;
-};
-
-// Runs the program with `args` and a settings directory of its own; stderr goes to `dir`/stderr.txt.
-ProgramRun runProgram(const std::string& args, const TempDir& dir) {
-    const std::string command = "XDG_CONFIG_HOME=" + dir.file("config") + " " +
-                                std::string(HOUSEWORK_BINARY) + " " + args + " 2>>" + dir.file("stderr.txt");
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::map<std::string, std::string> picturesIn(const std::string& dir) {
-    std::map<std::string, std::string> pictures;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (entry.path().extension() != ".png") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        pictures[entry.path().filename().string()] =
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    return pictures;
-}
-
-}  // namespace
 
 TEST(AutoplayRunTest, TheSameRunTwiceGivesTheSameStoryboard) {
     TempDir dir;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramRun.h"
 #include "desktop/CommandLine.h"
 #include "support/TempDir.h"
 
@@ -20,29 +21,6 @@ CommandLine::Result parse(std::vector<std::string> args) {
     std::vector<const char*> argv;
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     return CommandLine::parse(static_cast<int>(argv.size()), argv.data());
-}
-
-struct ProgramRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the real program with `args` (shell words), capturing stdout and stderr.
-ProgramRun runProgram(const std::string& args, const TempDir& dir) {
-    const std::string errFile = dir.file("stderr.txt");
-    const std::string command = std::string(HOUSEWORK_BINARY) + " " + args + " 2>" + errFile;
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-    return run;
 }
 
 TEST(CommandLineTest, BadOptionsGiveOneLineNamingThemAndExitCodeTwo) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramRun.h"
 #include "desktop/ReplayFile.h"
 #include "engine/platform/GLView.h"
 #include "shell/ScreenValues.h"
@@ -18,45 +19,8 @@
 
 namespace {
 
-struct ProgramRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-// Runs the program with `args` and a fresh settings directory `settings` (inside `dir`).
-ProgramRun runProgram(const std::string& args, const TempDir& dir, const std::string& settings) {
-    const std::string errFile = dir.file(settings + "-stderr.txt");
-    const std::string command = "XDG_CONFIG_HOME=" + dir.file(settings) + " " +
-                                std::string(HOUSEWORK_BINARY) + " " + args + " 2>" + errFile;
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = readAll(errFile);
-    return run;
-}
-
-std::map<std::string, std::string> picturesIn(const std::string& dir) {
-    std::map<std::string, std::string> pictures;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (entry.path().extension() == ".png")
-            pictures[entry.path().filename().string()] = readAll(entry.path());
-    }
-    return pictures;
 }
 
 std::vector<std::string> linesWith(const std::string& text, const std::string& part) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramRun.h"
 #include "desktop/ScreenSurvey.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
@@ -23,11 +24,6 @@ std::set<std::string> filesIn(const std::string& dir) {
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         names.insert(entry.path().filename().string());
     return names;
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace

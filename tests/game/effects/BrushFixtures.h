@@ -14,25 +14,12 @@
 #include "engine/render/ShaderCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
+#include "support/PixelImage.h"
 
 namespace brushtest {
 
-using PixelFn = std::function<engine::Color4B(int x, int y)>;  // y from the top row
-
-inline engine::Image* makeImage(int w, int h, const PixelFn& pixel) {
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const engine::Color4B c = pixel(x, y);
-            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    }
-    return engine::Image::createWithRGBA(w, h, px.data());
-}
+using testimage::makeImage;
+using testimage::PixelFn;
 
 inline engine::Sprite* makeSprite(int w, int h, const PixelFn& pixel) {
     engine::Texture2D* texture = engine::Texture2D::createWithImage(makeImage(w, h, pixel));

@@ -8,26 +8,16 @@
 
 #include "engine/base/Color.h"
 #include "engine/render/Image.h"
+#include "support/PixelImage.h"
 
 namespace testpictures {
 
-using PixelFn = std::function<engine::Color4B(int x, int yFromTop)>;
+using testimage::PixelFn;
 
 // Writes a w x h picture to `path`, making its folders.
 inline void write(const std::string& path, int w, int h, const PixelFn& pixel) {
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const engine::Color4B c = pixel(x, y);
-            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    }
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    engine::Image::createWithRGBA(w, h, px.data())->saveToPNG(path);
+    testimage::makeImage(w, h, pixel)->saveToPNG(path);
 }
 
 inline void solid(const std::string& path, int w, int h, engine::Color4B c = {255, 255, 255, 255}) {

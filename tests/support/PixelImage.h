@@ -1,0 +1,31 @@
+#pragma once
+// A small picture made in memory from a function of its pixels, for tests.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/render/Image.h"
+
+namespace testimage {
+
+// The colour of pixel (x, y), y counted from the top row; premultiplied, as images hold them.
+using PixelFn = std::function<engine::Color4B(int x, int yFromTop)>;
+
+// An autoreleased w x h image of `pixel`.
+inline engine::Image* makeImage(int w, int h, const PixelFn& pixel) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const engine::Color4B c = pixel(x, y);
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+    }
+    return engine::Image::createWithRGBA(w, h, px.data());
+}
+
+}  // namespace testimage
