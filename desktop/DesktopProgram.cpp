@@ -11,6 +11,7 @@
 #include "desktop/BenchRecorder.h"
 #include "desktop/GameTrace.h"
 #include "desktop/InputRecorder.h"
+#include "desktop/PngWriter.h"
 #include "desktop/ReplayPlayer.h"
 #include "desktop/Storyboard.h"
 #include "desktop/ToolLoop.h"
@@ -210,7 +211,7 @@ int DesktopProgram::run(const Options& requested) {
     if (recorder) recorder->finish();
 
     if (code != 1 && !options.screenshot.empty()) {
-        if (!frame || !frame->saveToPNG(options.screenshot)) {
+        if (!frame || !PngWriter::writeOpaque(*frame, options.screenshot)) {
             HW_LOGE("could not write the screenshot %s", options.screenshot.c_str());
             code = 1;
         }

@@ -13,6 +13,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 
@@ -32,6 +33,8 @@ struct Director::State {
     bool endPending = false;
     bool ended = false;
     bool displayStats = false;
+    // A scene left the stage this frame: once the pool has let it go, its pictures can go too.
+    bool sceneLeft = false;
     double interval = 1.0 / 60;
     unsigned long frames = 0;
 
@@ -109,6 +112,7 @@ void Director::setNextScene() {
     incoming->onEnter();
     incoming->onEnterTransitionDidFinish();
     safeRelease(outgoing);
+    if (outgoing) state_->sceneLeft = true;
 }
 
 void Director::transitionDidFinish(TransitionFade* fade) {
@@ -121,6 +125,7 @@ void Director::transitionDidFinish(TransitionFade* fade) {
     fade->autorelease();
     state_->touchDispatcher->setDispatchEvents(true);
     incoming->onEnterTransitionDidFinish();
+    state_->sceneLeft = true;
 }
 
 void Director::purgeRunningScene() {
@@ -197,6 +202,10 @@ void Director::mainLoop(float dt, bool draw) {
         }
     }
     AutoreleasePool::getInstance()->drain();
+    if (s.sceneLeft) {
+        s.sceneLeft = false;
+        TextureCache::getInstance()->removeUnusedTextures();
+    }
 }
 
 Size Director::getWinSize() const {

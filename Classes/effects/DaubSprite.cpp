@@ -126,8 +126,11 @@ void DaubSprite::show() {
 
 int DaubSprite::calcute(const Image* image) {
     if (!image) return 0;
-    const uint8_t* bytes = image->getData();
-    const size_t pixels = static_cast<size_t>(image->getWidth()) * static_cast<size_t>(image->getHeight());
+    return countPixels(image->getData(),
+                       static_cast<size_t>(image->getWidth()) * static_cast<size_t>(image->getHeight()));
+}
+
+int DaubSprite::countPixels(const uint8_t* bytes, size_t pixels) {
     // Fixed-size blocks with branch-free tests let the compiler use vector code; the tail goes one by one.
     constexpr size_t kBlock = 16;
     uint32_t count = 0;
@@ -148,8 +151,8 @@ int DaubSprite::calcute(const Image* image) {
 }
 
 int DaubSprite::countSurface() const {
-    // The snapshot is autoreleased: the pool frees it after the frame.
-    return calcute(newImage());
+    readPixelsInto(readBack);
+    return countPixels(readBack.data(), readBack.size() / 4);
 }
 
 double DaubSprite::shownShare() const {

@@ -53,6 +53,8 @@ public:
     // The number of pixels of `image` (RGBA, 4 bytes a pixel) whose alpha byte is above kCountedAlpha and
     // that have a colour byte other than 0. Every pixel is visited.
     static int calcute(const engine::Image* image);
+    // The same count over `pixels` RGBA pixels at `bytes`, in any row order.
+    static int countPixels(const uint8_t* bytes, size_t pixels);
     // Counted pixels of the surface now over those of the whole target, at most 1.0 (the target shown
     // again over soft edges can count a few more pixels than the target alone). A target without a
     // counted pixel has nothing to lose: 1.0. Reads the whole surface back.
@@ -77,7 +79,7 @@ public:
 protected:
     DaubSprite() = default;
     bool initWithScribble(const engine::Size& size, Scribble* brush, engine::Sprite* sprite);
-    // Counted pixels of a snapshot of the surface.
+    // Counted pixels of the surface, read back into a buffer kept between counts.
     int countSurface() const;
     // Counted pixels of the surface over totalPixels, at most 1.
     double shownShare() const;
@@ -88,4 +90,6 @@ private:
     bool enableDaub = false;
     int totalPixels = 1;
     int width = 0, height = 0;
+    // The last read-back; the count is order-free, so the rows stay as GL gives them.
+    mutable std::vector<uint8_t> readBack;
 };

@@ -139,16 +139,21 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 }
 
 std::vector<uint8_t> RenderTexture::readRows() const {
+    std::vector<uint8_t> pixels;
+    readPixelsInto(pixels);
+    return pixels;
+}
+
+void RenderTexture::readPixelsInto(std::vector<uint8_t>& pixels) const {
     Director::getInstance()->getRenderer()->flush();
-    std::vector<uint8_t> pixels(static_cast<size_t>(pixelsWide_) * pixelsHigh_ * 4);
-    if (pixels.empty()) return pixels;
+    pixels.resize(static_cast<size_t>(pixelsWide_) * pixelsHigh_ * 4);
+    if (pixels.empty()) return;
     int previous = 0, viewport[4];
     currentFramebuffer(&previous, viewport);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, pixelsWide_, pixelsHigh_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    return pixels;
 }
 
 Image* RenderTexture::newImage() const {

@@ -39,6 +39,9 @@ public:
     Texture2D* getTexture() const;
     // A new autoreleased image of the pixels, rows top to bottom (as an image file would have them).
     Image* newImage() const;
+    // Reads the pixels into `pixels`, rows bottom-up as GL holds them (for counts that ignore the order).
+    // The buffer is reused: it is only resized, never cleared, so a caller that keeps it pays no allocation.
+    void readPixelsInto(std::vector<uint8_t>& pixels) const;
     // Writes the pixels as a PNG file; false (logged) on failure.
     bool saveToFile(const std::string& path) const;
 

@@ -66,6 +66,18 @@ void TextureCache::removeAllTextures() {
     state_->textures.clear();
 }
 
+void TextureCache::removeUnusedTextures() {
+    auto& textures = state_->textures;
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it->second->release();
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void TextureCache::reloadAllTextures() {
     GLStateCache::invalidate();
     for (auto& [key, texture] : state_->textures) {

@@ -16,6 +16,10 @@ public:
     Texture2D* textureForKey(const std::string& path) const;
     void removeTextureForKey(const std::string& path);
     void removeAllTextures();
+    // Lets go of every texture that nothing but the cache holds (no sprite, frame or batch retains it).
+    // The director calls it after a scene change, once the old scene is gone; a texture preloaded for a
+    // scene to come must be retained by whoever preloaded it to survive.
+    void removeUnusedTextures();
     // After the GL context was lost and recreated: every cached texture is loaded again from its file,
     // then every reload listener is called (textures made from no file, such as a label's, redraw there).
     void reloadAllTextures();

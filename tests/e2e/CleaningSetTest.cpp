@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
@@ -106,7 +107,6 @@ int scrubUntil(GameHarness& game, TargetRectMoveItem* tool, const Rect& area, co
     while (countOf(game, done) == 0 && strokes < 20) {
         scrub(game, tool, area, 6, (strokes % 2) * 12.0f);
         ++strokes;
-
     }
     return strokes;
 }
@@ -130,6 +130,7 @@ TEST(CleaningSetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
     SelectScene* selection = game.find<SelectScene>();
     ASSERT_NE(selection, nullptr);
     ASSERT_EQ(selection->getCurrentPage(), 1);
+    const size_t selectionTextureBytes = engine::TextureCache::getInstance()->getTotalMemoryBytes();
     // Two swipes to the left reach page 3, the cleaning set; a tap picks it.
     for (int swipe = 0; swipe < 2; ++swipe) {
         game.drag(Point(700, 384), Point(450, 384), 12);
@@ -202,6 +203,8 @@ TEST(CleaningSetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
     SelectScene* after = game.find<SelectScene>();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->getCurrentPage(), 4);
+    // The set's pictures went with its scene: the cache holds the selection's own again.
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTotalMemoryBytes(), selectionTextureBytes);
 
     // Each notification once, in order (the towel's grab notice comes with every grab).
     std::vector<std::string> order = cleaningNotifications(game);

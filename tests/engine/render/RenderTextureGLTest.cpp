@@ -1,3 +1,4 @@
+#include "engine/base/RefPtr.h"
 #include "engine/render/RenderTexture.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,23 @@ TEST_F(RenderTextureGLTest, TextureCacheDecodesOnceAndReloadsFromTheFile) {
     EXPECT_EQ(frame.at(545, 435).g, 255);  // the green square, top right
     cache->removeTextureForKey(path);
     EXPECT_EQ(cache->textureForKey(path), nullptr);
+}
+
+TEST_F(RenderTextureGLTest, TextureCacheLetsGoOfWhatOnlyItHolds) {
+    TempDir dir;
+    const std::string kept = dir.file("kept.png"), unused = dir.file("unused.png");
+    ASSERT_TRUE(paintedTexture()->saveToFile(kept));
+    ASSERT_TRUE(paintedTexture()->saveToFile(unused));
+    TextureCache* cache = TextureCache::getInstance();
+    RefPtr<Sprite> sprite = Sprite::create(kept);
+    ASSERT_NE(cache->addImage(unused), nullptr);
+    AutoreleasePool::getInstance()->drain();  // as the director does before it asks
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey(kept), sprite->getTexture());
+    EXPECT_EQ(cache->textureForKey(unused), nullptr);
+    sprite = nullptr;
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey(kept), nullptr);
 }
 
 }  // namespace
