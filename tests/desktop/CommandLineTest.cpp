@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -124,16 +125,44 @@ TEST(CommandLineTest, HelpListsEveryOptionAndVersionPrintsTheVersion) {
     EXPECT_NE(bad.err.find("--size"), std::string::npos) << bad.err;
 }
 
-TEST(CommandLineTest, HeadlessRunWritesAScreenshotOfTheFrameSize) {
+// A window on SDL's offscreen video driver stands in for a desktop's: a windowed run under the sanitizers
+// must end as cleanly as a headless one.
+class WindowedEnvironment {
+public:
+    explicit WindowedEnvironment(bool windowed) : windowed_(windowed) {
+        if (!windowed_) return;
+        hadDisplay_ = std::getenv("DISPLAY") != nullptr;
+        if (!hadDisplay_) setenv("DISPLAY", ":0", 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    ~WindowedEnvironment() {
+        if (!windowed_) return;
+        if (!hadDisplay_) unsetenv("DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    WindowedEnvironment(const WindowedEnvironment&) = delete;
+    WindowedEnvironment& operator=(const WindowedEnvironment&) = delete;
+
+private:
+    bool windowed_;
+    bool hadDisplay_ = false;
+};
+
+TEST(CommandLineTest, HeadlessAndWindowedRunsWriteAScreenshotOfTheFrameSize) {
     TempDir dir;
     const struct {
         const char* args;
+        bool windowed;
         int width, height;
     } cases[] = {
-        {"--headless --frames 10", 1024, 768},
-        {"--headless --seconds 0.5 --size 320x200", 320, 200},
+        {"--headless --frames 10", false, 1024, 768},
+        {"--headless --seconds 0.5 --size 320x200", false, 320, 200},
+        {"--frames 10 --size 320x200", true, 320, 200},
     };
     for (const auto& c : cases) {
+        const WindowedEnvironment environment(c.windowed);
         const std::string png = dir.file("out.png");
         std::remove(png.c_str());
         const ProgramRun run = runProgram(std::string(c.args) + " --screenshot " + png, dir);

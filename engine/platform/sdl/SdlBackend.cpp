@@ -19,6 +19,30 @@
 
 namespace engine {
 
+namespace {
+
+// SDL's video and its GL driver stay loaded for the life of the process, as the headless backend keeps
+// its EGL display: quitting the video subsystem (or destroying the last GL window) makes the driver
+// unload, which hides the origin of the driver's own leaks from the leak checker, and a later open()
+// would load it all again. SDL counts both, so one extra reference each, taken once, keeps them.
+bool startVideoOnce() {
+    static bool started = false;
+    if (started) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        HW_LOGE("window: cannot start SDL video (%s)", SDL_GetError());
+        return false;
+    }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        HW_LOGE("window: cannot load the GL driver (%s)", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    started = true;
+    return true;
+}
+
+}  // namespace
+
 SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend() {
@@ -33,10 +57,7 @@ bool SdlBackend::open(const Size& pixelSize, bool fullscreen) {
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        HW_LOGE("window: cannot start SDL video (%s)", SDL_GetError());
-        return false;
-    }
+    if (!startVideoOnce()) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -54,7 +75,6 @@ bool SdlBackend::open(const Size& pixelSize, bool fullscreen) {
                                static_cast<int>(pixelSize.width), static_cast<int>(pixelSize.height), flags);
     if (!window_) {
         HW_LOGE("window: cannot create it (%s)", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     context_ = SDL_GL_CreateContext(window_);
@@ -80,7 +100,8 @@ void SdlBackend::close() {
     if (window_) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // The event queue outlives the window now: what this one did not read must not reach the next.
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     fingers_.clear();
     mouseDown_ = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/base/RefPtr.h"
 #include "engine/event/KeypadDelegate.h"
 #include "engine/event/KeypadDispatcher.h"
 #include "engine/event/NotificationCenter.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/render/Image.h"
 
 namespace {
 
@@ -157,6 +159,23 @@ TEST_F(SdlBackendTest, KeysFocusAndClose) {
     push(window(SDL_WINDOWEVENT_CLOSE));
     backend_.pollEvents();
     EXPECT_TRUE(backend_.shouldQuit());
+}
+
+TEST_F(SdlBackendTest, AWindowOpenedAgainDrawsAndHearsNothingOfTheOneBefore) {
+    push(window(SDL_WINDOWEVENT_CLOSE));
+    push(mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    backend_.close();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(backend_.open(engine::Size(160, 100), false));
+        backend_.pollEvents();
+        EXPECT_TRUE(touches_.empty());
+        EXPECT_FALSE(backend_.shouldQuit());
+        engine::RefPtr<engine::Image> frame(backend_.readFrame());
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->getWidth(), 160);
+        backend_.close();
+    }
 }
 
 }  // namespace
