@@ -1,6 +1,8 @@
 // Drawing speed, headless at 1024x768, each frame against references drawn in the same run:
-//   floor  - the same pixels with the fewest GL calls: a vertex buffer built once, one draw call per
-//            texture run, the same program, filtering and framebuffer;
+//   floor  - the same pixels with the fewest GL calls and the same per-draw state as ours: a vertex buffer
+//            built once, one draw call per texture run, the program, blending and sampling that our
+//            renderer picks for that run (texture-only program for white quads, no blending where the
+//            run is opaque, nearest sampling where every quad shows one texel per pixel);
 //   sdl    - SDL2's own renderer (opengles2, linear filtering, RGBA8, no depth) on the offscreen driver.
 // Every frame ends with glFinish, so the software renderer's work is inside the timing. Before timing,
 // one frame of each is read back and compared with ours, so that every contender is seen to draw the
@@ -259,6 +261,7 @@ struct FloorBuffers {
     struct Run {
         GLuint texture;
         GLsizei first, count;
+        bool opaque, nearest, linear;
     };
     std::vector<Run> runs;
 };
@@ -276,11 +279,16 @@ FloorBuffers buildFloor(const GLScene& scene) {
         v.push_back({l, t, white, 0, 0});
         v.push_back({r, t, white, 1, 0});
         for (GLushort k : {0, 1, 2, 3, 2, 1}) idx.push_back(static_cast<GLushort>(base + k));
-        const GLuint tex = scene.textures[p.picture]->getName();
+        const Texture2D* texture = scene.textures[p.picture].get();
+        const GLuint tex = texture->getName();
         if (f.runs.empty() || f.runs.back().texture != tex) {
-            f.runs.push_back({tex, static_cast<GLsizei>(idx.size() - 6), 0});
+            f.runs.push_back({tex, static_cast<GLsizei>(idx.size() - 6), 0, texture->isOpaque(),
+                              texture->isAntiAliased(), texture->isAntiAliased()});
         }
-        f.runs.back().count += 6;
+        FloorBuffers::Run& run = f.runs.back();
+        run.count += 6;
+        const Quad quad{{l, b, white, 0, 1}, {r, b, white, 1, 1}, {l, t, white, 0, 0}, {r, t, white, 1, 0}};
+        run.nearest = run.nearest && Renderer::isTexelExact(quad, texture, PixelMapping{});
     }
     glGenBuffers(1, &f.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, f.vertices);
@@ -295,7 +303,8 @@ FloorBuffers buildFloor(const GLScene& scene) {
 }
 
 void drawFloor(const FloorBuffers& f) {
-    static GLProgram* program = ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTextureColor);
+    // Every floor quad is opaque white, so the texture alone gives the colour, as our renderer sees it.
+    static GLProgram* program = ShaderCache::getInstance()->getProgram(ShaderCache::kPositionTexture);
     static const GLint mvpLocation = program->getUniformLocation("u_MVPMatrix");
     static const GLint samplerLocation = program->getUniformLocation("CC_Texture0");
     static const float mvp[16] = {2.f / kWidth, 0, 0, 0, 0, 2.f / kHeight, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
@@ -303,7 +312,6 @@ void drawFloor(const FloorBuffers& f) {
     glUseProgram(program->getProgram());
     glUniformMatrix4fv(mvpLocation, 1, GL_FALSE, mvp);
     glUniform1i(samplerLocation, 0);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, f.vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, f.indices);
@@ -318,10 +326,24 @@ void drawFloor(const FloorBuffers& f) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(FloorVertex, u)));
     glActiveTexture(GL_TEXTURE0);
+    bool blending = false;
+    glDisable(GL_BLEND);
     for (const auto& run : f.runs) {
         glBindTexture(GL_TEXTURE_2D, run.texture);
+        if (run.opaque == blending) {
+            blending = !run.opaque;
+            blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        }
+        if (run.nearest) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        }
         glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_SHORT,
                        reinterpret_cast<void*>(static_cast<size_t>(run.first) * sizeof(GLushort)));
+        if (run.nearest) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        }
     }
     glFinish();
 }
@@ -581,10 +603,10 @@ int main(int argc, char** argv) {
 
     std::printf("\nRatios of medians (LP_NUM_THREADS=%s):\n",
                 std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "default");
-    printRatio(reporter, "ours/full_frame", "floor/full_frame", "<= 1.15");
-    printRatio(reporter, "ours/small_2000", "floor/small_2000", "report");
-    printRatio(reporter, "ours/large_2000", "floor/large_2000", "report");
-    printRatio(reporter, "ours/small_2000", "sdl/small_2000", "<= 0.6");
+    printRatio(reporter, "ours/full_frame", "floor/full_frame", "<= 1.05");
+    printRatio(reporter, "ours/small_2000", "floor/small_2000", "<= 1.05");
+    printRatio(reporter, "ours/large_2000", "floor/large_2000", "<= 1.05");
+    printRatio(reporter, "ours/small_2000", "sdl/small_2000", "<= 0.55");
     printRatio(reporter, "ours/full_frame", "sdl/full_frame", "<= 1.0");
     printRatio(reporter, "ours/full_frame", "ours_atlas/full_frame", "<= 1.1 (many textures / one atlas)");
 

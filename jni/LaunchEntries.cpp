@@ -2,6 +2,8 @@
 // initialisation and finalisation.
 #include <jni.h>
 
+#include "engine/Director.h"
+#include "engine/render/Renderer.h"
 #include "jni/ST_JNI_Helper.h"
 #include "jni/utils/AndroidHostServices.h"
 #include "jni/utils/AndroidLog.h"
@@ -18,6 +20,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 
 JNIEXPORT void JNICALL Java_com_common_android_LaunchRenderer_nativeInit(JNIEnv* /*env*/, jobject /*thiz*/,
                                                                          jint width, jint height) {
+    // A phone draws on its GPU: the software rasterizer's shortcuts would only cost it.
+    engine::Director::getInstance()->getRenderer()->setSoftwareShortcuts(false);
     RendererLaunch::surfaceCreated(width, height);
 }
 

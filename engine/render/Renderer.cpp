@@ -22,6 +22,9 @@ struct Target {
     float pixelsPerPoint = 1;
     float projection[16] = {};
     std::vector<AffineTransform> transforms;
+    // Read from the viewport on first use: a render texture sets its viewport after pushing its target.
+    PixelMapping mapping;
+    bool mappingKnown = false;
 };
 
 struct Batch {
@@ -35,9 +38,8 @@ struct Batch {
     // Every quad covers what is under it (opaque texture and colour, a blend function that then copies the
     // source): drawn without blending, which gives the same pixels for less work.
     bool opaque = false;
-    // The texture's size in texels and whether it filters linearly.
-    float textureWide = 0, textureHigh = 0;
-    bool linear = false;
+    // Every quad shows one whole texel per pixel of a linearly filtered texture: sampled nearest.
+    bool nearest = false;
 };
 
 uint32_t bits(const Color4B& c) {
@@ -52,23 +54,6 @@ bool isWhite(const Quad& q) {
 
 bool onWholeUnits(float v) {
     return std::fabs(v - std::nearbyint(v)) < 1e-4f;
-}
-
-// The quad is upright, its corners on whole pixels, and each pixel shows exactly one whole texel: every
-// sample then falls on a texel's centre, where linear filtering gives that texel alone, as nearest does.
-bool texelPerPixel(const Quad& q, const float scale[2], const float offset[2], float textureWide,
-                   float textureHigh) {
-    if (q.bl.x != q.tl.x || q.br.x != q.tr.x || q.bl.y != q.br.y || q.tl.y != q.tr.y) return false;
-    if (q.bl.u != q.tl.u || q.br.u != q.tr.u || q.bl.v != q.br.v || q.tl.v != q.tr.v) return false;
-    const float x0 = offset[0] + q.bl.x * scale[0], x1 = offset[0] + q.br.x * scale[0];
-    const float y0 = offset[1] + q.bl.y * scale[1], y1 = offset[1] + q.tl.y * scale[1];
-    const float u0 = q.bl.u * textureWide, u1 = q.br.u * textureWide;
-    const float v0 = q.bl.v * textureHigh, v1 = q.tl.v * textureHigh;
-    for (float f : {x0, x1, y0, y1, u0, u1, v0, v1}) {
-        if (!onWholeUnits(f)) return false;
-    }
-    return std::fabs(std::fabs(x1 - x0) - std::fabs(u1 - u0)) < 1e-4f &&
-           std::fabs(std::fabs(y1 - y0) - std::fabs(v1 - v0)) < 1e-4f;
 }
 
 void setFilter(GLint filter) {
@@ -129,6 +114,8 @@ void Renderer::pushTarget(const Size& size, float pixelsPerPoint) {
 void Renderer::popTarget() {
     flush();
     if (!state_->targets.empty()) state_->targets.pop_back();
+    // The viewport is put back after the pop: read it afresh.
+    if (!state_->targets.empty()) state_->targets.back().mappingKnown = false;
 }
 
 void Renderer::pushTransform(const AffineTransform& t) {
@@ -148,7 +135,44 @@ const AffineTransform& Renderer::currentTransform() const {
     return state_->targets.back().transforms.back();
 }
 
-void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program, const BlendFunc& blend) {
+// The quad is upright, its corners on whole pixels, and each pixel shows exactly one whole texel: every
+// sample then falls on a texel's centre, where linear filtering gives that texel alone, as nearest does.
+bool Renderer::isTexelExact(const Quad& q, const Texture2D* texture, const PixelMapping& m) {
+    if (!texture) return false;
+    if (q.bl.x != q.tl.x || q.br.x != q.tr.x || q.bl.y != q.br.y || q.tl.y != q.tr.y) return false;
+    if (q.bl.u != q.tl.u || q.br.u != q.tr.u || q.bl.v != q.br.v || q.tl.v != q.tr.v) return false;
+    const float textureWide = static_cast<float>(texture->getPixelsWide());
+    const float textureHigh = static_cast<float>(texture->getPixelsHigh());
+    const float x0 = m.offset[0] + q.bl.x * m.scale[0], x1 = m.offset[0] + q.br.x * m.scale[0];
+    const float y0 = m.offset[1] + q.bl.y * m.scale[1], y1 = m.offset[1] + q.tl.y * m.scale[1];
+    const float u0 = q.bl.u * textureWide, u1 = q.br.u * textureWide;
+    const float v0 = q.bl.v * textureHigh, v1 = q.tl.v * textureHigh;
+    for (float f : {x0, x1, y0, y1, u0, u1, v0, v1}) {
+        if (!onWholeUnits(f)) return false;
+    }
+    return std::fabs(std::fabs(x1 - x0) - std::fabs(u1 - u0)) < 1e-4f &&
+           std::fabs(std::fabs(y1 - y0) - std::fabs(v1 - v0)) < 1e-4f;
+}
+
+const PixelMapping& Renderer::pixelMapping() {
+    static PixelMapping fallback;
+    if (state_->targets.empty()) return fallback;
+    Target& target = state_->targets.back();
+    if (!target.mappingKnown) {
+        GLint viewport[4] = {0, 0, 1, 1};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        const Size& size = target.size;
+        target.mapping.scale[0] = static_cast<float>(viewport[2]) / (size.width > 0 ? size.width : 1);
+        target.mapping.scale[1] = static_cast<float>(viewport[3]) / (size.height > 0 ? size.height : 1);
+        target.mapping.offset[0] = static_cast<float>(viewport[0]);
+        target.mapping.offset[1] = static_cast<float>(viewport[1]);
+        target.mappingKnown = true;
+    }
+    return target.mapping;
+}
+
+void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program, const BlendFunc& blend,
+                        TexelExact exact) {
     State& s = *state_;
     GLuint name = texture ? texture->getName() : 0;
     bool standard = program == nullptr;
@@ -170,22 +194,22 @@ void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program
         return;
     }
     if (s.quads.size() >= kMaxQuads) flush();
-    const bool white = name && program == nullptr && isWhite(quad);
+    const bool white = softwareShortcuts_ && name && program == nullptr && isWhite(quad);
     const bool opaque = program == nullptr && isOpaque(quad, texture, blend);
     if (s.batches.empty() || s.batches.back().texture != name || s.batches.back().program != program ||
         s.batches.back().blend != blend) {
-        Batch batch{name, program, blend, s.quads.size(), 0, white, opaque};
-        if (texture) {
-            batch.textureWide = static_cast<float>(texture->getPixelsWide());
-            batch.textureHigh = static_cast<float>(texture->getPixelsHigh());
-            batch.linear = texture->isAntiAliased();
-        }
-        s.batches.push_back(batch);
+        const bool nearest = softwareShortcuts_ && name && program == nullptr && texture->isAntiAliased();
+        s.batches.push_back(Batch{name, program, blend, s.quads.size(), 0, white, opaque, nearest});
     }
     Batch& batch = s.batches.back();
     ++batch.quadCount;
     batch.white = batch.white && white;
     batch.opaque = batch.opaque && opaque;
+    // Once a quad of the batch is not exact, the rest need no look.
+    if (batch.nearest) {
+        batch.nearest = exact == TexelExact::Unknown ? isTexelExact(quad, texture, pixelMapping())
+                                                     : exact == TexelExact::Yes;
+    }
     s.quads.push_back(quad);
 }
 
@@ -213,17 +237,11 @@ void Renderer::flush() {
                      indices.data(), GL_STATIC_DRAW);
     }
     const float* projection = s.fallbackProjection;
-    GLint viewport[4] = {0, 0, 1, 1};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    // From the target's points to the framebuffer's pixels.
-    float scale[2] = {1, 1};
-    const float offset[2] = {static_cast<float>(viewport[0]), static_cast<float>(viewport[1])};
     if (!s.targets.empty()) {
         projection = s.targets.back().projection;
-        const Size& size = s.targets.back().size;
-        scale[0] = static_cast<float>(viewport[2]) / (size.width > 0 ? size.width : 1);
-        scale[1] = static_cast<float>(viewport[3]) / (size.height > 0 ? size.height : 1);
     } else {
+        GLint viewport[4] = {0, 0, 1, 1};
+        glGetIntegerv(GL_VIEWPORT, viewport);
         orthographic(static_cast<float>(viewport[2]), static_cast<float>(viewport[3]), s.fallbackProjection);
     }
 
@@ -275,11 +293,7 @@ void Renderer::flush() {
             GLStateCache::blendFunc(batch.blend.src, batch.blend.dst);
         }
         // Nearest sampling is cheaper on a software renderer and, texel for pixel, gives the same pixels.
-        bool nearest = batch.texture && batch.linear && !batch.program;
-        for (size_t q = 0; nearest && q < batch.quadCount; ++q) {
-            nearest = texelPerPixel(s.quads[batch.firstQuad + q], scale, offset, batch.textureWide,
-                                    batch.textureHigh);
-        }
+        const bool nearest = batch.nearest;
         if (nearest) {
             glActiveTexture(GL_TEXTURE0);
             setFilter(GL_NEAREST);

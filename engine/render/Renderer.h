@@ -31,6 +31,20 @@ struct Quad {
     QuadVertex bl, br, tl, tr;
 };
 
+// Whether each pixel of a quad shows exactly one whole texel (upright, on whole pixels, unscaled): then
+// nearest sampling gives the same pixels as linear. Unknown: the renderer works it out itself.
+enum class TexelExact : uint8_t { Unknown, Yes, No };
+
+// From a target's points to the framebuffer's pixels: pixel = offset + point * scale.
+struct PixelMapping {
+    float scale[2] = {1, 1};
+    float offset[2] = {0, 0};
+    bool operator==(const PixelMapping& o) const {
+        return scale[0] == o.scale[0] && scale[1] == o.scale[1] && offset[0] == o.offset[0] &&
+               offset[1] == o.offset[1];
+    }
+};
+
 struct RenderStats {
     unsigned int drawCalls = 0;
     unsigned int quads = 0;
@@ -48,8 +62,20 @@ public:
     void popTransform();
     const AffineTransform& currentTransform() const;
 
-    // Queues a quad (vertices already in target space). texture may be null (colour only).
-    void drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program, const BlendFunc& blend);
+    // Queues a quad (vertices already in target space). texture may be null (colour only). A caller that
+    // keeps its quad between frames can say once whether it is texel-exact (see isTexelExact).
+    void drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program, const BlendFunc& blend,
+                  TexelExact exact = TexelExact::Unknown);
+    // The current target's mapping to pixels (read from the viewport once per target).
+    const PixelMapping& pixelMapping();
+    // Whether `quad` of `texture` shows one whole texel per pixel under `mapping`.
+    static bool isTexelExact(const Quad& quad, const Texture2D* texture, const PixelMapping& mapping);
+
+    // Shortcuts that help a software rasterizer and give the same pixels (nearest sampling where each
+    // pixel shows one whole texel; a texture-only program for opaque white quads). On by default; a host
+    // on a GPU turns them off and draws plainly.
+    void setSoftwareShortcuts(bool on) { softwareShortcuts_ = on; }
+    bool softwareShortcuts() const { return softwareShortcuts_; }
     // Draws everything pending.
     void flush();
     // Forget cached GL state (texture, program, blend): after someone called GL directly or a context loss.
@@ -68,6 +94,7 @@ private:
     struct State;
     State* state_;
     RenderStats stats_;
+    bool softwareShortcuts_ = true;
 };
 
 }  // namespace engine

@@ -110,22 +110,17 @@ void Sprite::setFlipY(bool flip) {
     flipY_ = flip;
 }
 
+bool Sprite::QuadSource::operator==(const QuadSource& o) const {
+    const AffineTransform& t = transform;
+    const AffineTransform& u = o.transform;
+    return t.a == u.a && t.b == u.b && t.c == u.c && t.d == u.d && t.tx == u.tx && t.ty == u.ty &&
+           size == o.size && rect == o.rect && texture == o.texture && textureWide == o.textureWide &&
+           textureHigh == o.textureHigh && flipX == o.flipX && flipY == o.flipY;
+}
+
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform) {
     const Size& size = getContentSize();
     if (size.width <= 0 || size.height <= 0) return;
-
-    float left = 0, right = 1, top = 0, bottom = 1;
-    if (texture_) {
-        const float w = static_cast<float>(texture_->getPixelsWide());
-        const float h = static_cast<float>(texture_->getPixelsHigh());
-        left = textureRect_.origin.x / w;
-        right = (textureRect_.origin.x + textureRect_.size.width) / w;
-        // Texture rows run top to bottom, like the image they came from.
-        top = textureRect_.origin.y / h;
-        bottom = (textureRect_.origin.y + textureRect_.size.height) / h;
-    }
-    if (flipX_) std::swap(left, right);
-    if (flipY_) std::swap(top, bottom);
 
     const uint8_t opacity = getDisplayedOpacity();
     const Color3B rgb = getDisplayedColor();
@@ -133,13 +128,46 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& transform) {
                         static_cast<uint8_t>((rgb.g * opacity + 127) / 255),
                         static_cast<uint8_t>((rgb.b * opacity + 127) / 255), opacity};
 
-    const AffineTransform& t = transform;
-    auto corner = [&](float x, float y, float u, float v) {
-        return QuadVertex{t.a * x + t.c * y + t.tx, t.b * x + t.d * y + t.ty, color, u, v};
-    };
-    const Quad quad{corner(0, 0, left, bottom), corner(size.width, 0, right, bottom),
-                    corner(0, size.height, left, top), corner(size.width, size.height, right, top)};
-    renderer->drawQuad(quad, texture_, getShaderProgram(), blend_);
+    QuadSource source{transform,
+                      size,
+                      textureRect_,
+                      texture_,
+                      texture_ ? texture_->getPixelsWide() : 0,
+                      texture_ ? texture_->getPixelsHigh() : 0,
+                      flipX_,
+                      flipY_};
+    const bool moved = !quadKnown_ || !(source == quadSource_);
+    if (moved) {
+        float left = 0, right = 1, top = 0, bottom = 1;
+        if (texture_) {
+            const float w = static_cast<float>(source.textureWide);
+            const float h = static_cast<float>(source.textureHigh);
+            left = textureRect_.origin.x / w;
+            right = (textureRect_.origin.x + textureRect_.size.width) / w;
+            // Texture rows run top to bottom, like the image they came from.
+            top = textureRect_.origin.y / h;
+            bottom = (textureRect_.origin.y + textureRect_.size.height) / h;
+        }
+        if (flipX_) std::swap(left, right);
+        if (flipY_) std::swap(top, bottom);
+        const AffineTransform& t = transform;
+        auto corner = [&](float x, float y, float u, float v) {
+            return QuadVertex{t.a * x + t.c * y + t.tx, t.b * x + t.d * y + t.ty, color, u, v};
+        };
+        quad_ = Quad{corner(0, 0, left, bottom), corner(size.width, 0, right, bottom),
+                     corner(0, size.height, left, top), corner(size.width, size.height, right, top)};
+        quadSource_ = source;
+        quadKnown_ = true;
+    } else if (!(quad_.bl.color == color)) {
+        quad_.bl.color = quad_.br.color = quad_.tl.color = quad_.tr.color = color;
+    }
+    // The texel check is decided once per change of the quad or of the target's pixels, not every frame.
+    const PixelMapping& mapping = renderer->pixelMapping();
+    if (moved || !(mapping == quadMapping_) || quadExact_ == TexelExact::Unknown) {
+        quadMapping_ = mapping;
+        quadExact_ = Renderer::isTexelExact(quad_, texture_, mapping) ? TexelExact::Yes : TexelExact::No;
+    }
+    renderer->drawQuad(quad_, texture_, getShaderProgram(), blend_, quadExact_);
 }
 
 }  // namespace engine

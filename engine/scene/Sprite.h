@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/BlendFunc.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -57,6 +58,23 @@ protected:
     Rect textureRect_;
     bool flipX_ = false, flipY_ = false;
     BlendFunc blend_;
+
+private:
+    // What the last quad was made from; a sprite that did not change reuses its quad and its texel check.
+    struct QuadSource {
+        AffineTransform transform;
+        Size size;
+        Rect rect;
+        const Texture2D* texture = nullptr;
+        int textureWide = 0, textureHigh = 0;
+        bool flipX = false, flipY = false;
+        bool operator==(const QuadSource& o) const;
+    };
+    QuadSource quadSource_;
+    Quad quad_{};
+    PixelMapping quadMapping_;
+    TexelExact quadExact_ = TexelExact::Unknown;
+    bool quadKnown_ = false;
 };
 
 }  // namespace engine
