@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "config/VegetableConfigManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "support/TempDir.h"
 
 using engine::Rect;
@@ -208,6 +210,95 @@ TEST(LayoutFileTest, TheGamesFilesHoldEveryGoodOnce) {
     for (const PutVegetableConfig& c : put.getAllToolConfig()) {
         EXPECT_TRUE(c.targetRect.containsPoint(engine::Point(c.x, c.y))) << c.id;
     }
+}
+
+// Where a picture of `size` stands when centred on (x, y), in design points of the standard set.
+Rect placeOf(float x, float y, const engine::Size& size) {
+    return Rect(x - size.width / 2, y - size.height / 2, size.width, size.height);
+}
+
+// Strictly overlapping: pictures that only touch along an edge do not hide one another.
+bool overlap(const Rect& a, const Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+// The size of a picture of the standard set, or nothing when it cannot be read.
+std::optional<engine::Size> pictureSize(const std::string& path) {
+    engine::Image* image = engine::Image::createWithFile(path);
+    if (!image) return std::nullopt;
+    return engine::Size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight()));
+}
+
+// The layout files are made by the art build from the source that draws the pictures; this checks
+// them against the pictures as rendered: each named picture exists in both sets, the goods on the
+// desk stand on the desk and apart, and in the fridge each drop area holds its good's whole picture
+// and no two goods (nor the fridge's fixed milk and tins) take the same room.
+TEST(LayoutFileTest, TheGamesFilesMatchTheirPictures) {
+    const std::string resources = std::string(HOUSEWORK_SOURCE_DIR) + "/Resources/";
+    struct Placed {
+        std::string name;
+        Rect place;
+    };
+    auto placesOf = [&](const auto& configs, const std::string& folder) {
+        std::vector<Placed> placed;
+        for (const auto& c : configs) {
+            SCOPED_TRACE(c.stillName);
+            for (const std::string& name : {c.stillName, c.handMovingName}) {
+                EXPECT_TRUE(pictureSize(resources + "Content/" + folder + name)) << name;
+                EXPECT_TRUE(std::filesystem::exists(resources + "Content-HD/" + folder + name)) << name;
+            }
+            if (auto size = pictureSize(resources + "Content/" + folder + c.stillName))
+                placed.push_back({c.stillName, placeOf(c.x, c.y, *size)});
+        }
+        return placed;
+    };
+    auto expectApart = [](const std::vector<Placed>& placed) {
+        for (size_t i = 0; i < placed.size(); ++i) {
+            for (size_t j = i + 1; j < placed.size(); ++j)
+                EXPECT_FALSE(overlap(placed[i].place, placed[j].place)) << placed[i].name << " and " << placed[j].name;
+        }
+    };
+
+    const std::string buyFolder = "vegetables/buy_vegetables/";
+    VegetableConfigManager buy(resources + VegetableConfigManager::kFileName);
+    const std::vector<Placed> desk = placesOf(buy.getAllToolConfig(), buyFolder);
+    ASSERT_EQ(desk.size(), 9u);
+    const auto deskSize = pictureSize(resources + "Content/" + buyFolder + "desk.png");
+    ASSERT_TRUE(deskSize);
+    const Rect deskPlace = placeOf(528, 388.5f, *deskSize);
+    for (const Placed& p : desk) {
+        EXPECT_TRUE(deskPlace.containsPoint(p.place.origin) &&
+                    deskPlace.containsPoint(engine::Point(p.place.getMaxX(), p.place.getMaxY())))
+            << p.name << " is off the desk";
+    }
+    expectApart(desk);
+
+    const std::string putFolder = "vegetables/put_vegetables/";
+    PutVegetableConfigManager put(resources + PutVegetableConfigManager::kFileName);
+    std::vector<Placed> fridge = placesOf(put.getAllToolConfig(), putFolder);
+    ASSERT_EQ(fridge.size(), 17u);
+    for (size_t i = 0; i < fridge.size(); ++i) {
+        const Rect& area = put.getAllToolConfig()[i].targetRect;
+        const Rect& place = fridge[i].place;
+        EXPECT_TRUE(area.containsPoint(place.origin) &&
+                    area.containsPoint(engine::Point(place.getMaxX(), place.getMaxY())))
+            << fridge[i].name << "'s drop area does not hold its picture";
+    }
+    const struct {
+        const char* name;
+        engine::Point at;
+    } fixedContents[] = {{"icebox_milk.png", {128.5f, 542.5f}},
+                         {"icebox_milk.png", {348.5f, 542.5f}},
+                         {"icebox_tin.png", {293, 395}},
+                         {"icebox_tin.png", {158, 266}},
+                         {"icebox_tin.png", {428, 266}}};
+    for (const auto& f : fixedContents) {
+        const auto size = pictureSize(resources + "Content/" + putFolder + f.name);
+        ASSERT_TRUE(size) << f.name;
+        fridge.push_back({f.name, placeOf(f.at.x, f.at.y, *size)});
+    }
+    expectApart(fridge);
 }
 
 }  // namespace
