@@ -32,6 +32,15 @@ std::string withSlash(std::string dir) {
     return dir;
 }
 
+// A folder named relative to where the program started, made absolute: a resolved path must resolve to
+// itself, since loaders hand resolved paths on to code that resolves them again.
+std::string absoluteFolder(const std::string& dir) {
+    if (dir.empty()) return dir;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(dir, ec);
+    return withSlash(ec ? dir : absolute.lexically_normal().string());
+}
+
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -41,7 +50,7 @@ FileUtils* FileUtils::getInstance() {
 
 FileUtils::FileUtils() {
     if (const char* env = std::getenv("HOUSEWORK_DATA_DIR"); env && *env) {
-        root_ = withSlash(env);
+        root_ = absoluteFolder(env);
         return;
     }
     // Beside the program (the build tree), else where an installation puts it (prefix/share/housework).
@@ -54,12 +63,12 @@ FileUtils::FileUtils() {
 }
 
 void FileUtils::setResourceRoot(const std::string& directory) {
-    root_ = withSlash(directory);
+    root_ = absoluteFolder(directory);
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& directories) {
     searchPaths_.clear();
-    for (const auto& d : directories) searchPaths_.push_back(withSlash(d));
+    for (const auto& d : directories) searchPaths_.push_back(absoluteFolder(d));
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -177,6 +178,33 @@ TEST(CommandLineTest, HeadlessAndWindowedRunsWriteAScreenshotOfTheFrameSize) {
         };
         EXPECT_EQ(be32(16), c.width) << c.args;
         EXPECT_EQ(be32(20), c.height) << c.args;
+    }
+}
+
+// A data folder named relative to where the program starts is as good as an absolute one: every picture of
+// the home screen loads.
+TEST(CommandLineTest, ARelativeDataFolderFindsEveryFile) {
+    TempDir dir;
+    const std::string resources =
+        std::filesystem::relative(std::string(HOUSEWORK_SOURCE_DIR) + "/Resources").string();
+    const std::string absolute = std::getenv("HOUSEWORK_DATA_DIR") ? std::getenv("HOUSEWORK_DATA_DIR") : "";
+    const struct {
+        std::string args;
+        std::string environment;
+    } cases[] = {
+        {"--data-dir " + resources, absolute},
+        {"", resources},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args + " HOUSEWORK_DATA_DIR=" + c.environment);
+        const std::string log = dir.file("run.log");
+        setenv("HOUSEWORK_DATA_DIR", c.environment.c_str(), 1);
+        const ProgramRun run = runProgram("--headless --frames 30 --log " + log + " " + c.args, dir);
+        setenv("HOUSEWORK_DATA_DIR", absolute.c_str(), 1);
+        ASSERT_EQ(run.code, 0) << run.err;
+        const std::string written = readAll(log);
+        EXPECT_NE(written.find("stopped after 30 frames"), std::string::npos) << written;
+        EXPECT_EQ(written.find("not found"), std::string::npos) << written;
     }
 }
 
