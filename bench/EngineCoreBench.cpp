@@ -73,7 +73,7 @@ void BM_VisitFiveHundredNodes(benchmark::State& state) {
 BENCHMARK(BM_VisitFiveHundredNodes);
 
 // 200 handlers of equal priority that decline, and one at the back that claims: began, move, end.
-struct Decliner : TouchHandler {
+struct Decliner final : TouchHandler {
     bool onTouchBegan(Touch* t) override { return t->getLocation().x < 0; }
 };
 struct Claimer : TouchHandler {

@@ -18,7 +18,7 @@ using engine::TouchDispatcher;
 using Phase = TouchDispatcher::Phase;
 
 // Logs "b<name>" when offered a touch, "m<name>", "e<name>", "c<name>" for what follows.
-class LoggingHandler : public engine::TouchHandler {
+class LoggingHandler final : public engine::TouchHandler {
 public:
     LoggingHandler(std::string name, bool claims, std::string* log)
         : name_(std::move(name)), claims_(claims), log_(log) {}
