@@ -20,8 +20,8 @@ bool LaunchDelegate::applicationDidFinishLaunching() {
     director->setOpenGLView(view);
 
     screenSize = view->getFrameSize();
-    resourceType = chooseResourceType(isSupportHD(), getTargetPlatform(), screenSize);
     design_size = getDesignSize();
+    resourceType = chooseResourceType(isSupportHD(), getTargetPlatform(), screenSize, design_size);
 
     ScreenLayout layout = computeScreenLayout(screenSize, effectiveDesignSize());
     contentScale = layout.contentScale;

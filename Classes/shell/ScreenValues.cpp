@@ -24,9 +24,12 @@ ScreenLayout computeScreenLayout(const engine::Size& pixels, const engine::Size&
     return layout;
 }
 
-int chooseResourceType(bool supportHD, int platform, const engine::Size& pixels) {
-    bool large = pixels.width > 2000 || pixels.height > 2000;
-    return supportHD && platform == engine::Application::kPlatformIPad && large ? 1 : 0;
+int chooseResourceType(bool supportHD, int platform, const engine::Size& pixels, const engine::Size& design) {
+    if (!supportHD || platform == engine::Application::kPlatformAndroid) return 0;
+    if (platform == engine::Application::kPlatformIPad)
+        return pixels.width > 2000 || pixels.height > 2000 ? 1 : 0;
+    const float pixelsPerPoint = std::min(pixels.width / design.width, pixels.height / design.height);
+    return pixelsPerPoint > kHdPixelsPerPoint ? 1 : 0;
 }
 
 engine::Size effectiveDesignSize() {

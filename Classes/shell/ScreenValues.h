@@ -28,8 +28,11 @@ struct ScreenLayout {
 // The adaptation rule: maps `effectiveDesign` (design units) onto a screen of `pixels`.
 ScreenLayout computeScreenLayout(const engine::Size& pixels, const engine::Size& effectiveDesign);
 
-// HD resources only on an iPad-class platform whose longer pixel side is strictly over 2000.
-int chooseResourceType(bool supportHD, int platform, const engine::Size& pixels);
+// Android: always standard resources. iPad: HD when a pixel side is strictly over 2000. Everywhere else
+// (the desktop, the web) HD when the design is drawn at strictly more than kHdPixelsPerPoint pixels a
+// point: there the standard pictures would be stretched visibly soft.
+constexpr float kHdPixelsPerPoint = 1.25f;
+int chooseResourceType(bool supportHD, int platform, const engine::Size& pixels, const engine::Size& design);
 
 // design_size, doubled on both axes when resourceType is 1.
 engine::Size effectiveDesignSize();

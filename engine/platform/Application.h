@@ -25,6 +25,7 @@ public:
     static constexpr int kPlatformAndroid = 3;
     static constexpr int kPlatformIPad = 5;
     static constexpr int kPlatformLinux = 100;
+    static constexpr int kPlatformWeb = 101;
 
     Application();
     virtual ~Application();

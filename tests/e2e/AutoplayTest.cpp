@@ -12,6 +12,7 @@
 #include "scenes/CleanScene.h"
 #include "scenes/Dialog.h"
 #include "scenes/SelectScene.h"
+#include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "support/GameHarness.h"
 
@@ -107,6 +108,7 @@ struct Screen {
     const char* name;
     int width, height;
     int platform;
+    int resourceType;  // what the launch must choose there
 };
 
 void PrintTo(const Screen& s, std::ostream* os) {
@@ -125,6 +127,7 @@ TEST_P(AutoplayScreenTest, TheBotFinishesTheCleaningSet) {
     options.height = GetParam().height;
     options.platform = GetParam().platform;
     GameHarness game(options);
+    ASSERT_EQ(resourceType, GetParam().resourceType);
     AutoplayBot bot({1, AutoplayBot::pageOfSet("cleaning")});
     play(game, bot, kCleaningBound, [] {});
     EXPECT_TRUE(bot.isDone()) << bot.report();
@@ -133,9 +136,10 @@ TEST_P(AutoplayScreenTest, TheBotFinishesTheCleaningSet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, AutoplayScreenTest,
-    testing::Values(Screen{"wide_16_9", 1920, 1080, engine::Application::kPlatformLinux},
-                    Screen{"phone_20_9", 2400, 1080, engine::Application::kPlatformAndroid},
-                    Screen{"small_800x480", 800, 480, engine::Application::kPlatformAndroid},
-                    Screen{"square", 1024, 1024, engine::Application::kPlatformLinux},
-                    Screen{"tablet_hd", 2048, 1536, engine::Application::kPlatformIPad}),
+    testing::Values(Screen{"desktop_16_9_hd", 1920, 1080, engine::Application::kPlatformLinux, 1},
+                    Screen{"desktop_16_10", 1280, 800, engine::Application::kPlatformLinux, 0},
+                    Screen{"phone_20_9", 2400, 1080, engine::Application::kPlatformAndroid, 0},
+                    Screen{"small_800x480", 800, 480, engine::Application::kPlatformAndroid, 0},
+                    Screen{"square", 1024, 1024, engine::Application::kPlatformLinux, 0},
+                    Screen{"tablet_hd", 2048, 1536, engine::Application::kPlatformIPad, 1}),
     [](const testing::TestParamInfo<Screen>& screen) { return std::string(screen.param.name); });

@@ -7,8 +7,8 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(file bin/housework share/applications/housework.desktop share/metainfo/housework.metainfo.xml
-             share/icons/hicolor/256x256/apps/housework.png share/housework/Resources/UI/popup_box.png)
+foreach(file bin/housework share/applications/org.housework.game.desktop share/metainfo/org.housework.game.metainfo.xml
+             share/icons/hicolor/256x256/apps/org.housework.game.png share/housework/Resources/UI/popup_box.png)
   if(NOT EXISTS "${WORK_DIR}/prefix/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()

@@ -51,27 +51,45 @@ TEST(ScreenValuesTest, HdDesignAreaIsDoubled) {
     EXPECT_NEAR(layout.blankWidth, (layout.screenSize.width - 2048) * 0.5f, 1e-3);
 }
 
-TEST(ScreenValuesTest, HdResourcesOnlyOnLargeIPadScreens) {
+TEST(ScreenValuesTest, HdResourcesByPlatformAndScreen) {
     struct Case {
         bool supportHD;
         int platform;
         Size pixels;
         int expected;
     };
+    const int android = Application::kPlatformAndroid, ipad = Application::kPlatformIPad,
+              desktop = Application::kPlatformLinux, web = Application::kPlatformWeb;
     const Case cases[] = {
-        {true, Application::kPlatformAndroid, {2048, 1536}, 0},
-        {true, Application::kPlatformIPad, {2048, 1536}, 1},
-        {true, Application::kPlatformIPad, {1536, 2048}, 1},
-        {true, Application::kPlatformIPad, {2000, 1500}, 0},  // strictly greater than 2000
-        {true, Application::kPlatformIPad, {2001, 1500}, 1},
-        {true, Application::kPlatformIPad, {1024, 768}, 0},
-        {false, Application::kPlatformIPad, {2048, 1536}, 0},
-        {true, Application::kPlatformLinux, {2560, 1600}, 0},
+        // Android: never HD, however large the screen.
+        {true, android, {2048, 1536}, 0},
+        {true, android, {2400, 1080}, 0},
+        {true, android, {3840, 2160}, 0},
+        // iPad: a pixel side strictly over 2000.
+        {true, ipad, {2048, 1536}, 1},
+        {true, ipad, {1536, 2048}, 1},
+        {true, ipad, {2000, 1500}, 0},
+        {true, ipad, {2001, 1500}, 1},
+        {true, ipad, {1920, 1080}, 0},  // 1.4 pixels a point is no reason there
+        {true, ipad, {1024, 768}, 0},
+        {false, ipad, {2048, 1536}, 0},
+        // The desktop and the web: strictly more than 1.25 pixels a design point on the shorter fit.
+        {true, desktop, {1024, 768}, 0},
+        {true, desktop, {1280, 960}, 0},  // exactly 1.25
+        {true, desktop, {1281, 961}, 1},
+        {true, desktop, {1280, 800}, 0},   // 1.04: the height decides
+        {true, desktop, {1920, 1080}, 1},  // 1.41
+        {true, desktop, {2400, 1080}, 1},
+        {true, desktop, {1080, 1920}, 0},  // portrait: 1.05
+        {true, desktop, {2560, 1600}, 1},
+        {false, desktop, {2560, 1600}, 0},
+        {true, web, {1920, 1080}, 1},
+        {true, web, {1280, 800}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "platform " << c.platform << ", " << c.pixels.width << " x "
                                         << c.pixels.height << ", HD " << c.supportHD);
-        EXPECT_EQ(chooseResourceType(c.supportHD, c.platform, c.pixels), c.expected);
+        EXPECT_EQ(chooseResourceType(c.supportHD, c.platform, c.pixels, {1024, 768}), c.expected);
     }
 }
 
