@@ -164,57 +164,7 @@ def kitchen():
               "wall shelves at the sides", b)
 
 
-# --- kitchen set ---------------------------------------------------------------
-
-def dining_table():
-    # The dining table "dining_table/desk.png" stands at (520.5, 384), the middle
-    # of the picture, seen from above; the food spots reach from x 316 to 735 and
-    # y 205 to 585, and the tray comes in from the right to (918, 375.5). Around
-    # the table: a round rug on the floor boards, two chairs at the sides.
-    b = s.planks(0, 790, "wood_l", "wood")
-    b += s.patterned_rug(110, 124, 914, 644)
-    for x, flip in ((50, 1), (974, -1)):
-        b += rect(x - 50, 306, 110, 170, "#000000", 20, "fill-opacity:0.15;stroke:none")
-        b += rect(x - 55, 300, 110, 170, "red", 20) + rect(x - 40, 316, 80, 138, "#ff8a7a", 16, "stroke-width:3")
-        b += line(f"M{x - 24} 340 L{x - 24} 430 M{x} 334 L{x} 436 M{x + 24} 340 L{x + 24} 430", 3, "#e8574a")
-    b += s.big_plant(70, 740, 0.9) + s.big_plant(962, 712, 0.7)
-    return bg("bg_dining_table", "Dining room seen from above: table in the middle on a patterned rug with fringes, chairs at the sides", b)
-
-
-def wash_dishes():
-    # The sink rectangle is (0.2832, 0.2565, 0.4492, 0.4948) of the screen:
-    # x 290-750, y_svg 197-577; the drain and the puddle are at (517.5, 391) =
-    # y_svg 377; the tap stands at (509, 580.5) = y_svg 187.5 on the back rim.
-    # Sponges wait on the worktop at (107.5, 443.5), (115.5, 258.5), (923.5, 531.5).
-    b = s.tiles(0, 0, 1024, 140)
-    b += rect(-10, 110, 1044, 700, "#f4efe6")
-    b += rect(-10, 110, 1044, 24, "#e5ddd0")
-    for x in range(-10, 1034, 128):
-        b += line(f"M{x} 134 L{x + 60} 790", 2.5, "#e9e2d6")
-    # sink
-    b += rect(262, 168, 516, 428, "grey", 40)
-    b += rect(290, 197, 460, 380, "#b8c6d3", 30)
-    b += path("M300 230 Q300 207 323 207 L717 207 Q740 207 740 230 L740 260 Q520 240 300 260 Z", "#9fb0c0", "stroke:none")
-    b += circle(517.5, 377, 26, "grey_d") + circle(517.5, 377, 14, "#6f7c89", "stroke-width:3")
-    b += line("M505 377 L530 377 M517.5 365 L517.5 390", 3)
-    b += shine("M300 560 Q300 520 330 510 L340 520 Q314 530 314 560 Z", 0.4)
-    # dish rack and soap at the edges
-    b += s.plate(930, 690, 80, False) + s.plate(80, 640, 60, False)
-    b += rect(970, 380, 40, 70, "pink", 10) + rect(978, 360, 24, 24, "white", 6)
-    return bg("bg_wash_dishes", "Kitchen sink from above: the basin fills the sink rectangle, worktop round it", b)
-
-
-def put_plate():
-    # The shelf "put_plate/desk.png" stands at (519, 453), y_svg 315, and holds the
-    # four places between x 299 and 697, y_svg 267-478; the hand brings plates in
-    # from the right to (800-918, 375.5). Behind it: a tiled kitchen wall with a
-    # window strip at the top and a worktop at the bottom.
-    b = s.wallpaper(0, 620, "#fff0c9", "#ffd89b")
-    b += s.window(80, 40, 160, 120, "green") + s.window(790, 40, 160, 120, "green")
-    b += s.wall_clock(512, 64, 40)
-    b += s.counter_front(-10, 620, 1034, 790)
-    b += s.flower_pot(90, 620, 0.8) + s.plate(960, 600, 50, False)
-    return bg("bg_put_plate", "Kitchen wall behind the plate shelf; windows high up, worktop at the bottom", b)
+# --- kitchen set: the dining table, sink and plate cupboard are drawn with their activity (kitchen_set.py)
 
 
 # --- laundry set ----------------------------------------------------------------
@@ -288,6 +238,6 @@ def pictures():
     return [
         bg("bg_home_close", "Home: the house front, door closed", house(False)) + (GLOW,),
         bg("bg_home_open", "Home: the house front, door open (shown when play is tapped)", house(True)) + (GLOW,),
-        bedroom(), kitchen(), dining_table(), wash_dishes(), put_plate(),
+        bedroom(), kitchen(),
         washing_place(), iron_clothes(), buy_vegetables(), put_vegetables(),
     ]
