@@ -1,5 +1,6 @@
 #include "desktop/ReplayFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -150,6 +151,9 @@ struct Parser {
         if (w.size() < 3) return fail("expected FRAME TIME EVENT ...");
         ReplayFile::Event e;
         if (!wholeNumber(w[0], &e.frame)) return fail("bad frame number " + quoted(w[0]));
+        if (e.frame > ReplayFile::kMaxFrame)
+            return fail("frame " + w[0] + " is more than 24 hours of play (" +
+                        std::to_string(ReplayFile::kMaxFrame) + " frames) after the start");
         if (!realNumber(w[1], &e.time) || e.time < 0) return fail("bad time " + quoted(w[1]));
         const bool any = !file->events.empty();
         const unsigned long lastFrame = any ? file->events.back().frame : 0;
@@ -228,9 +232,21 @@ bool ReplayFile::load(const std::string& path, ReplayFile* file, std::string* er
         if (error) *error = "cannot be read";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file, error);
+    // Read in pieces, stopping one byte past the limit: an endless file (a device) is never read whole.
+    std::string text;
+    char piece[1 << 16];
+    while (text.size() <= kMaxBytes && in.read(piece, sizeof piece).gcount() > 0)
+        text.append(piece, static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxBytes) {
+        if (error) {
+            const auto lines = std::count(text.begin(), text.begin() + kMaxBytes, '\n');
+            *error = std::to_string(lines + 1) + ": the file is larger than " +
+                     std::to_string(kMaxBytes >> 20) + " MiB";
+        }
+        *file = ReplayFile();
+        return false;
+    }
+    return parse(text, file, error);
 }
 
 std::string ReplayFile::headerLine(const Header& header) {

@@ -26,6 +26,10 @@ class ReplayFile {
 public:
     static constexpr const char* kMagic = "housework-replay";
     static constexpr int kFormat = 1;
+    // A replay covers at most a day of play, and its file is at most this big: an absurd frame number
+    // would run for ever, an endless file (a device) would fill the memory.
+    static constexpr unsigned long kMaxFrame = 24ul * 60 * 60 * 60;
+    static constexpr size_t kMaxBytes = 64u << 20;
 
     struct Header {
         std::string version;

@@ -163,11 +163,18 @@ TEST(ReplayTest, AMalformedFileIsRefusedWithItsLineNumberAndNothingIsPlayed) {
         {"time of another frame", h + "10 1.000 back\n", 2, "is not the time of frame 10"},
         {"event after the end, comments counted", h + "# note\n\n10 0.167 end\n11 0.183 back\n", 5,
          "nothing may follow the end line"},
+        {"an event a lifetime away", h + "10 0.167 back\n999999999999 16666666666.650 back\n", 3,
+         "more than 24 hours"},
+        {"an end a lifetime away", h + "999999999999 16666666666.650 end\n", 2, "more than 24 hours"},
+        {"endless bytes", "/dev/zero", 1, "larger than"},
     };
     TempDir dir;
     for (const Case& c : cases) {
-        const std::string path = dir.file("bad.replay");
-        writeFile(path, c.text);
+        std::string path = c.text;
+        if (!path.starts_with("/dev/")) {
+            path = dir.file("bad.replay");
+            writeFile(path, c.text);
+        }
         const ProgramRun run = runProgram("--headless --trace --replay " + path, dir, "settings");
         EXPECT_EQ(run.code, 2) << c.what;
         const std::string expected = path + ":" + std::to_string(c.line) + ": ";
