@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "engine/base/Log.h"
@@ -32,6 +33,11 @@ ParticleSystem* ParticleSystem::create(const std::string& plistPath) {
     const std::string path = files->fullPathForFilename(plistPath);
     if (path.empty() || !files->isFileExist(path)) {
         HW_LOGE("Particle file %s: not found", plistPath.c_str());
+        return nullptr;
+    }
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) == 0 && !ec) {
+        HW_LOGE("Particle file %s: empty", plistPath.c_str());
         return nullptr;
     }
     const std::string text = files->getStringFromFile(path);
