@@ -170,21 +170,31 @@ def kitchen():
 # --- laundry set ----------------------------------------------------------------
 
 def washing_place():
-    # The washer (about 330 x 430) lands at (856, 319): y_svg 449, x 690-1020;
-    # the box of dirty clothes at (251.5, 99), y_svg 669; the detergent waits at
-    # (292.5, 540), y_svg 228, on a wall shelf drawn at y_svg 300 for it; the
-    # floor line runs at y_svg 600 behind the washer's feet.
-    b = s.tiles(0, 0, 1024, 600, "#dff3ea", "#bfe3d2")
-    b += s.window(460, 70, 180, 150, "blue")
-    b += line("M60 60 Q300 110 420 60", 4) + rect(120, 76, 70, 80, "pink", 8) + rect(250, 86, 60, 64, "yellow", 8)
-    for x in (150, 160, 275, 285):
-        b += rect(x - 4, 70, 8, 20, "wood", 3, "stroke-width:2.5")
-    b += s.wall_shelf(170, 300, 250, ())
-    b += s.skirting(600, "white")
-    b += s.tiles(0, 600, 1024, 790, "#c9d8e8", "#a9bdd3", 96)
-    b += s.big_plant(60, 720, 0.8)
-    b += rect(640, 520, 40, 80, "blue", 10) + rect(648, 504, 24, 20, "white", 5)
-    return bg("bg_washing_place", "Laundry room: tiles, a shelf for the detergent, floor at 600", b)
+    # The washer (body 404 x 452, its picture 500 x 480) lands at (856, 319): its body spans x 612-1016,
+    # y_svg 217-669, feet at 689; the box of clothes at (251.5, 99), y_svg 569-769; the detergent waits at
+    # (292.5, 540), its 170 px bottle from y_svg 143 to 313, on a wall shelf whose board is at 313. The top
+    # buttons cover x 0-370 and 900-1010 down to y_svg 125 (16:9 shows rows 96-672, so they reach 190 of
+    # the picture there): the clothesline runs between them, below the 16:9 top row, and its clothes hang
+    # in the free middle, left of the washer.
+    b = s.tiles(0, 0, 1024, 560, "#dff3ea", "#bfe3d2")
+    b += s.window(46, 176, 132, 120, "blue")
+    # clothesline from hook to hook with three small clothes pegged on it
+    b += circle(408, 196, 7, "grey_d", "stroke-width:3") + circle(884, 196, 7, "grey_d", "stroke-width:3")
+    b += line("M408 196 Q646 246 884 196", 4)
+    for x, col, kind in ((452, "pink", "sock"), (520, "yellow", "tee"), (586, "green", "sock")):
+        y = 196 + 50 * (1 - ((x - 646) / 238) ** 2)
+        if kind == "tee":
+            b += s.tshirt(x, y + 44, 0.36, col, "red")
+        else:
+            b += path(f"M{x - 12} {y} L{x + 12} {y} L{x + 12} {y + 40} Q{x + 12} {y + 50} {x + 24} {y + 54} "
+                      f"Q{x + 30} {y + 66} {x + 18} {y + 68} L{x - 2} {y + 68} Q{x - 12} {y + 68} {x - 12} {y + 54} Z", col)
+        b += rect(x - 4, y - 10, 8, 20, "wood", 3, "stroke-width:2.5")
+    b += s.wall_shelf(200, 313, 200, ())
+    b += s.skirting(560, "white")
+    b += s.tiles(0, 560, 1024, 790, "#c9d8e8", "#a9bdd3", 96)
+    b += s.flower_pot(560, 640, 0.7)
+    return bg("bg_washing_place", "Laundry room: tiles, a window and a shelf for the detergent at the left, "
+              "a clothesline between the top buttons, floor from 560", b)
 
 
 def iron_clothes():

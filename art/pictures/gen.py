@@ -12,7 +12,7 @@ from svglib import doc  # noqa: E402
 import ui  # noqa: E402
 
 MODULES = [ui]
-for extra in ("backgrounds", "cleaning", "kitchen_set", "pages", "market_set"):
+for extra in ("backgrounds", "cleaning", "kitchen_set", "pages", "market_set", "laundry_set"):
     try:
         MODULES.append(__import__(extra))
     except ImportError:

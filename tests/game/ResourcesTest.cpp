@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,6 +172,33 @@ TEST(ResourcesTest, PicturesHaveTheSizesTheLayoutReliesOn) {
         ASSERT_TRUE(size.has_value());
         EXPECT_EQ(size->width, c.size.width);
         EXPECT_EQ(size->height, c.size.height);
+    }
+}
+
+// Pictures that take each other's place on one sprite, or whose positions assume each other's size:
+// the washer with its door open and closed, each garment dirty and clean, spread on the ironing board
+// (whose wrinkles are a child at the picture's centre, 266 x 212.5) and with its wrinkles.
+TEST(ResourcesTest, PicturesThatReplaceEachOtherHaveOneSize) {
+    std::vector<std::pair<std::string, std::string>> pairs = {
+        {"Content/washing_place/washer_1.png", "Content/washing_place/washer_2.png"},
+        {"Content/washing_place/detergent_1.png", "Content/washing_place/detergent_1_1.png"},
+    };
+    for (int i = 1; i <= 8; ++i) {
+        const std::string n = std::to_string(i);
+        pairs.push_back({"Content/washing_place/dirty_clothes_" + n + ".png",
+                         "Content/washing_place/cleaned_clothes_" + n + ".png"});
+        pairs.push_back({"Content/iron_clothes/iron_clothes" + n + "_1.png",
+                         "Content/iron_clothes/iron_clothes" + n + "_2.png"});
+    }
+    for (const auto& [first, second] : pairs) {
+        SCOPED_TRACE(first + " and " + second);
+        const auto a = pictureSize(resourcesDir() / first);
+        const auto b = pictureSize(resourcesDir() / second);
+        ASSERT_TRUE(a.has_value() && b.has_value());
+        EXPECT_EQ(*a, *b);
+        if (first.find("iron_clothes/iron_clothes") != std::string::npos) {
+            EXPECT_EQ(*a, (PixelSize{532, 425}));
+        }
     }
 }
 
