@@ -54,7 +54,8 @@ std::string BenchRecorder::json(int width, int height) const {
         out += i ? "," : "";
         out += "\n  {\"stage\":\"" + stages_[i].name + "\",\"frames\":" + std::to_string(samples.size()) +
                ",\"frameMs\":{\"median\":" + number(percentile(times, 0.5)) +
-               ",\"p95\":" + number(percentile(times, 0.95)) + "}" + ",\"drawCalls\":" +
+               ",\"p95\":" + number(percentile(times, 0.95)) + ",\"max\":" + number(percentile(times, 1.0)) +
+               "}" + ",\"drawCalls\":" +
                medianAndMax(column(samples, [](const Sample& s) { return s.drawCalls; })) +
                ",\"quads\":" + medianAndMax(column(samples, [](const Sample& s) { return s.quads; })) +
                ",\"textureSwitches\":" +

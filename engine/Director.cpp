@@ -53,7 +53,10 @@ void Director::setOpenGLView(GLView* view) {
     state_->view = view;
     // Compile the standard programs while loading: a program's first draw is dear on a software renderer.
     // Only with a current context (glGetString answers null without one).
-    if (view && glGetString(GL_VERSION)) ShaderCache::getInstance()->loadDefaultPrograms();
+    if (view && glGetString(GL_VERSION)) {
+        ShaderCache::getInstance()->loadDefaultPrograms();
+        getRenderer()->warmUp();
+    }
 }
 GLView* Director::getOpenGLView() const {
     return state_->view;

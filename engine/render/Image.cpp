@@ -1,11 +1,13 @@
 #include "engine/render/Image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <jpeglib.h>
 #include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -73,13 +75,44 @@ Header probeHeader(const uint8_t* data, size_t size) {
     return h;
 }
 
-void premultiply(uint8_t* p, size_t pixels) {
+// Premultiplies in place; true when every pixel was opaque (nothing to change).
+bool premultiply(uint8_t* p, size_t pixels) {
+    bool opaque = true;
     for (size_t i = 0; i < pixels; ++i, p += 4) {
         unsigned a = p[3];
         if (a == 255) continue;
+        opaque = false;
         p[0] = static_cast<uint8_t>((p[0] * a + 127) / 255);
         p[1] = static_cast<uint8_t>((p[1] * a + 127) / 255);
         p[2] = static_cast<uint8_t>((p[2] * a + 127) / 255);
+    }
+    return opaque;
+}
+
+bool allOpaque(const uint8_t* p, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i)
+        if (p[i * 4 + 3] != 255) return false;
+    return true;
+}
+
+// libjpeg reports a fatal error by calling error_exit, which must not return: jump back to the decoder.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+void jpegFatal(j_common_ptr info) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    info->err->format_message(info, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+// Warnings (damaged data, a truncated file) are counted and the first one kept, not printed.
+void jpegMessage(j_common_ptr info, int level) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    if (level < 0) {
+        if (errors->manager.num_warnings++ == 0) info->err->format_message(info, errors->message);
     }
 }
 
@@ -127,15 +160,25 @@ Image* Image::createWithEncodedData(const uint8_t* data, size_t size, const std:
     }
     auto* image = new Image();
     bool decoded = header.format == Format::Png ? image->decodePng(data, size, nameForLog)
-                                                : image->decodeWithSdl(data, size, nameForLog);
+                                                : image->decodeJpeg(data, size, nameForLog);
     if (!decoded || image->width_ != header.width || image->height_ != header.height) {
         if (decoded) HW_LOGW("image: decoded size differs from its header: %s", nameForLog.c_str());
         delete image;
         return nullptr;
     }
-    premultiply(image->pixels_.data(), static_cast<size_t>(image->width_) * image->height_);
+    // A JPEG has no alpha: nothing to premultiply or look for.
+    if (header.format == Format::Png)
+        image->opaque_ =
+            premultiply(image->pixels_.get(), static_cast<size_t>(image->width_) * image->height_);
     image->autorelease();
     return image;
+}
+
+void Image::allocate(int width, int height) {
+    width_ = width;
+    height_ = height;
+    length_ = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    pixels_.reset(new uint8_t[length_]);
 }
 
 bool Image::decodePng(const uint8_t* data, size_t size, const std::string& nameForLog) {
@@ -149,10 +192,8 @@ bool Image::decodePng(const uint8_t* data, size_t size, const std::string& nameF
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
-    width_ = static_cast<int>(png.width);
-    height_ = static_cast<int>(png.height);
-    pixels_.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, pixels_.data(), 0, nullptr)) {
+    allocate(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, pixels_.get(), 0, nullptr)) {
         HW_LOGW("image: cannot decode %s: %s", nameForLog.c_str(), png.message);
         png_image_free(&png);
         return false;
@@ -160,30 +201,40 @@ bool Image::decodePng(const uint8_t* data, size_t size, const std::string& nameF
     return true;
 }
 
-bool Image::decodeWithSdl(const uint8_t* data, size_t size, const std::string& nameForLog) {
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!decoded) {
-        HW_LOGW("image: cannot decode %s: %s", nameForLog.c_str(), IMG_GetError());
+bool Image::decodeJpeg(const uint8_t* data, size_t size, const std::string& nameForLog) {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegFatal;
+    errors.manager.emit_message = jpegMessage;
+    if (setjmp(errors.jump)) {
+        HW_LOGW("image: cannot decode %s: %s", nameForLog.c_str(), errors.message);
+        jpeg_destroy_decompress(&info);
         return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) {
-        HW_LOGW("image: cannot convert %s: %s", nameForLog.c_str(), SDL_GetError());
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    // Straight into the final RGBA rows, alpha 255: no conversion pass and no copy.
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 4) {
+        HW_LOGW("image: cannot decode %s: unexpected colour layout", nameForLog.c_str());
+        jpeg_destroy_decompress(&info);
         return false;
     }
-    width_ = rgba->w;
-    height_ = rgba->h;
-    const size_t row = static_cast<size_t>(rgba->w) * 4;
-    pixels_.resize(row * rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&pixels_[row * y],
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(rgba->pitch) * y, row);
+    allocate(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    const size_t row = static_cast<size_t>(width_) * 4;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rows[1] = {pixels_.get() + row * info.output_scanline};
+        jpeg_read_scanlines(&info, rows, 1);
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    // A damaged or cut-short file still gives every row (the missing ones grey): say so, once.
+    if (errors.manager.num_warnings > 0)
+        HW_LOGW("image: damaged JPEG data in %s: %s", nameForLog.c_str(), errors.message);
+    opaque_ = true;
     return true;
 }
 
@@ -193,19 +244,19 @@ Image* Image::createWithRGBA(int width, int height, const uint8_t* pixels) {
         return nullptr;
     }
     auto* image = new Image();
-    image->width_ = width;
-    image->height_ = height;
-    image->pixels_.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
+    image->allocate(width, height);
+    std::memcpy(image->pixels_.get(), pixels, image->length_);
+    image->opaque_ = allOpaque(image->pixels_.get(), static_cast<size_t>(width) * height);
     image->autorelease();
     return image;
 }
 
 bool Image::saveToPNG(const std::string& path) const {
-    if (pixels_.empty()) {
+    if (length_ == 0) {
         HW_LOGW("image: nothing to save to %s", path.c_str());
         return false;
     }
-    std::vector<uint8_t> straight(pixels_);
+    std::vector<uint8_t> straight(pixels_.get(), pixels_.get() + length_);
     for (size_t i = 0; i < straight.size(); i += 4) {
         unsigned a = straight[i + 3];
         if (a == 255) continue;

@@ -307,6 +307,89 @@ void Renderer::flush() {
     s.batches.clear();
 }
 
+void Renderer::warmUp() {
+    flush();
+    ShaderCache* shaders = ShaderCache::getInstance();
+    GLProgram* programs[] = {shaders->getProgram(ShaderCache::kPositionTextureColor),
+                             shaders->getProgram(ShaderCache::kPositionTexture),
+                             shaders->getProgram(ShaderCache::kPositionColor)};
+    // Off (opaque quads), premultiplied, additive particles, and straight alpha.
+    const BlendFunc blends[] = {{GL_ONE, GL_ZERO},
+                                BlendFunc::premultiplied(),
+                                {GL_ONE, GL_ONE},
+                                BlendFunc::additive(),
+                                {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}};
+    static const uint8_t kTexels[4 * 4] = {255, 255, 255, 255, 128, 128, 128, 128,
+                                           255, 255, 255, 255, 0,   0,   0,   0};
+    GLuint texture = 0, target = 0, framebuffer = 0;
+    glGenTextures(1, &texture);
+    glGenTextures(1, &target);
+    glGenFramebuffers(1, &framebuffer);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, kTexels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GLint previousFramebuffer = 0, viewport[4] = {0, 0, 1, 1};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    static const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const QuadVertex corners[4] = {{-1, -1, {255, 255, 255, 255}, 0, 1},
+                                   {1, -1, {255, 255, 255, 255}, 1, 1},
+                                   {-1, 1, {255, 255, 255, 255}, 0, 0},
+                                   {1, 1, {255, 255, 255, 255}, 1, 0}};
+    const auto* base = reinterpret_cast<const uint8_t*>(corners);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glEnableVertexAttribArray(GLProgram::kPosition);
+    glEnableVertexAttribArray(GLProgram::kColor);
+    glEnableVertexAttribArray(GLProgram::kTexCoord);
+    const GLsizei stride = sizeof(QuadVertex);
+    glVertexAttribPointer(GLProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(QuadVertex, x));
+    glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          base + offsetof(QuadVertex, color));
+    glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(QuadVertex, u));
+    for (int screen = 0; screen < 2; ++screen) {
+        if (screen == 0) {
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+            glViewport(0, 0, 8, 8);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
+            glViewport(viewport[0], viewport[1], 8, 8);
+        }
+        for (GLProgram* program : programs) {
+            if (!program) continue;
+            program->use();
+            program->setStandardUniforms(kIdentity);
+            for (const BlendFunc& blend : blends) {
+                if (blend == BlendFunc{GL_ONE, GL_ZERO}) {
+                    glDisable(GL_BLEND);
+                } else {
+                    glEnable(GL_BLEND);
+                    glBlendFunc(blend.src, blend.dst);
+                }
+                for (GLint filter : {GL_LINEAR, GL_NEAREST}) {
+                    setFilter(filter);
+                    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+                }
+            }
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glDisable(GL_BLEND);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    glDeleteTextures(1, &target);
+    invalidateStateCache();
+}
+
 void Renderer::invalidateStateCache() {
     GLStateCache::invalidate();
     // After a context loss the index buffer's name is dead: make a new one on the next flush.

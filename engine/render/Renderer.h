@@ -80,6 +80,11 @@ public:
     void flush();
     // Forget cached GL state (texture, program, blend): after someone called GL directly or a context loss.
     void invalidateStateCache();
+    // Draws one small quad with every standard program under every blend state and filter the renderer
+    // uses, into the current framebuffer and into a render-texture-like one, so that a software driver
+    // builds its shader variants while the game loads instead of on the first frame that needs them.
+    // Leaves the current framebuffer's pixels undefined (the next frame clears them).
+    void warmUp();
 
     // Counters since the last resetStats (the director resets them at the start of each drawn frame).
     const RenderStats& getStats() const { return stats_; }

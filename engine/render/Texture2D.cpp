@@ -6,17 +6,6 @@
 
 namespace engine {
 
-namespace {
-bool allOpaque(const Image& image) {
-    const uint8_t* rgba = image.getData();
-    const size_t bytes = image.getDataLength();
-    for (size_t i = 3; i < bytes; i += 4) {
-        if (rgba[i] != 255) return false;
-    }
-    return rgba != nullptr;
-}
-}  // namespace
-
 Texture2D* Texture2D::createWithImage(Image* image) {
     if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) return nullptr;
     auto* texture = new Texture2D();
@@ -24,7 +13,7 @@ Texture2D* Texture2D::createWithImage(Image* image) {
         delete texture;
         return nullptr;
     }
-    texture->opaque_ = allOpaque(*image);
+    texture->opaque_ = image->isOpaque();
     texture->autorelease();
     return texture;
 }

@@ -156,6 +156,7 @@ TEST_F(ImageTest, PngRoundTripKeepsPixelsAndPremultipliesAtLoad) {
     // Rows top to bottom: the second pixel of the first row is the half-transparent green one.
     EXPECT_NEAR(loaded->pixelAt(1, 0)[1], 128, 1);
     EXPECT_EQ(loaded->pixelAt(1, 0)[3], 128);
+    EXPECT_FALSE(loaded->isOpaque());
     EXPECT_TRUE(lines_.empty());
 }
 
@@ -174,6 +175,39 @@ TEST_F(ImageTest, JpegDecodesOpaque) {
     EXPECT_NEAR(p[1], 160, 4);
     EXPECT_NEAR(p[2], 220, 4);
     EXPECT_EQ(p[3], 255);
+    EXPECT_TRUE(image->isOpaque());
+}
+
+TEST_F(ImageTest, AJpegCutShortOrDamagedInItsDataStillDecodesAndSaysSoOnce) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 24, SDL_PIXELFORMAT_RGB24);
+    auto* pixels = static_cast<uint8_t*>(s->pixels);
+    for (int i = 0; i < s->pitch * 64; ++i) pixels[i] = static_cast<uint8_t>(i * 37 % 251);
+    const std::string source = dir_.file("noise.jpg");
+    ASSERT_EQ(IMG_SaveJPG(s, source.c_str(), 90), 0);
+    SDL_FreeSurface(s);
+    const Bytes good = readFile(source);
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        bool decodes;  // a cut file gives its rows (the rest grey); damaged codes may stop the decoder
+    };
+    Bytes cut(good.begin(), good.begin() + static_cast<long>(good.size() * 7 / 10));
+    Bytes flipped = good;
+    for (size_t i = flipped.size() / 2; i < flipped.size() / 2 + 40; ++i) flipped[i] ^= 0x5a;
+    for (const Case& c :
+         {Case{"cut at 70 %", cut, true}, Case{"40 bytes flipped in the scan", flipped, false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_.file("damaged.jpg");
+        writeFile(path, c.bytes);
+        lines_.clear();
+        Image* image = Image::createWithFile(path);
+        if (c.decodes) {
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->getWidth(), 64);
+        }
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_.front().find("damaged.jpg"), std::string::npos) << lines_.front();
+    }
 }
 
 }  // namespace
