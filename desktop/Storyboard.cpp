@@ -11,12 +11,16 @@
 #include "desktop/ScreenSurvey.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 
 namespace desktop {
 
 namespace {
 
 const char* const kIndex = "index.html";
+// Where an activity puts the burst that ends it.
+constexpr int kFinishBurstZOrder = 100;
 
 // The stage name as it may stand in a file name: "CleanScene/BedroomLayer" -> "CleanScene-BedroomLayer".
 std::string fileSafe(const std::string& stage) {
@@ -69,6 +73,34 @@ void Storyboard::look(const ScreenSurvey& survey, double now) {
     }
     lastFrame_ = survey.frame;
     lastActivity_ = survey.activity;
+    watchBurst(survey);
+}
+
+engine::ParticleSystem* Storyboard::finishBurst(const engine::Node* activity) {
+    if (!activity) return nullptr;
+    for (engine::Node* child : activity->getChildren()) {
+        if (child->getZOrder() != kFinishBurstZOrder) continue;
+        if (auto* burst = dynamic_cast<engine::ParticleSystem*>(child)) return burst;
+    }
+    return nullptr;
+}
+
+// The periodic pictures fall anywhere in a burst that lasts a second or two; its fullest moment is what
+// a player remembers.
+void Storyboard::watchBurst(const ScreenSurvey& survey) {
+    engine::ParticleSystem* burst = finishBurst(survey.activity);
+    if (burst != burst_) {
+        burst_ = burst;
+        burstParticles_ = 0;
+        burstCaught_ = false;
+    }
+    if (!burst || burstCaught_) return;
+    const unsigned int particles = burst->getParticleCount();
+    if (particles > 0 && particles <= burstParticles_) {
+        pending_ = "finish";
+        burstCaught_ = true;
+    }
+    burstParticles_ = particles;
 }
 
 bool Storyboard::keep(const engine::Image& frame, double now, const ScreenSurvey& survey,

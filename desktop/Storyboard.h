@@ -1,6 +1,7 @@
 #pragma once
 // A picture book of a run: a PNG of the frame after every scene change and every change of activity,
-// and one every few seconds of game time between them, named with a sequence number and the simulated
+// one at the fullest of every burst that ends an activity, and one every few seconds of game time
+// between them, named with a sequence number and the simulated
 // time, plus an index.html that shows them in order with the time and the scene. Headless, only the
 // frames it keeps are drawn.
 #include <string>
@@ -8,7 +9,9 @@
 
 namespace engine {
 class Image;
-}
+class Node;
+class ParticleSystem;
+}  // namespace engine
 
 namespace desktop {
 
@@ -44,9 +47,13 @@ public:
     std::string indexPath() const;
     // The file name of picture `sequence` (1, 2, ...) at `time`: "0007-0042.50s-CleanScene.png".
     static std::string fileName(int sequence, double time, const std::string& stage);
+    // The burst a finished activity sets off on `activity` (a particle system at z-order 100), or null.
+    static engine::ParticleSystem* finishBurst(const engine::Node* activity);
 
 private:
     bool writeIndex() const;
+    // Asks for a picture on the first frame the burst's particles stop growing in number.
+    void watchBurst(const ScreenSurvey& survey);
 
     std::string directory_;
     std::vector<Picture> pictures_;
@@ -54,6 +61,9 @@ private:
     const void* lastFrame_ = nullptr;
     const void* lastActivity_ = nullptr;
     double lastPicture_ = -1;
+    const void* burst_ = nullptr;
+    unsigned int burstParticles_ = 0;
+    bool burstCaught_ = false;
 };
 
 }  // namespace desktop

@@ -70,7 +70,10 @@ ToolLoop::Stop ToolLoop::run() {
                  engine::TextureCache::getInstance()->getTotalMemoryBytes()});
         }
         if (tools_.storyboard) tools_.storyboard->look(survey, now);
-        if (tools_.bot) {
+        // The storyboard's first picture shows the game as it opened: the bot's first touch waits for it.
+        const bool firstPictureDue =
+            tools_.storyboard && tools_.storyboard->wantsPicture() && tools_.storyboard->pictures().empty();
+        if (tools_.bot && !firstPictureDue) {
             tools_.bot->afterFrame(survey, now);
             if (tools_.bot->isDone() || tools_.bot->isStuck()) {
                 // The screen the bot stopped on (the selection it came back to, or where it is stuck).

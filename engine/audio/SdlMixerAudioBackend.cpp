@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 
@@ -18,6 +19,24 @@ constexpr int kChunkSamples = 1024;
 
 bool deviceOpen = false;  // SDL2_mixer has one device per process
 
+// ALSA writes its own lines to stderr while SDL probes a machine without a sound card ("cannot find card
+// '0'", "Unknown PCM default", ...); our one warning says what matters. SDL loads libasound at run time,
+// so it is looked up the same way: no ALSA headers or link needed, and nothing to do where it is absent.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(ErrorHandler);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(ignoreAlsaError);
+    // Kept loaded: the handler must outlive every ALSA call SDL makes.
+}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -30,6 +49,7 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open(std::string* er
         return nullptr;
     };
     if (deviceOpen) return fail("the audio device is already open");
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
     const int wanted = MIX_INIT_MP3 | MIX_INIT_OGG;
     if ((Mix_Init(wanted) & wanted) != wanted)

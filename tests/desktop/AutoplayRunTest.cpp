@@ -36,6 +36,20 @@ TEST(AutoplayRunTest, TheSameRunTwiceGivesTheSameStoryboard) {
     std::ifstream index(dir.file("first/index.html"));
     const std::string html((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
     for (const auto& [name, bytes] : a) EXPECT_NE(html.find(name), std::string::npos) << name;
+    // Each activity's closing burst is caught at its fullest, not left to the periodic beat.
+    for (const char* stage : {"CleanScene/BedroomLayer", "CleanScene/KitchenLayer"})
+        EXPECT_NE(html.find(std::string(stage) + " <small>(finish)"), std::string::npos) << stage;
+
+    // The first picture is the home screen as it opened, before the bot's first tap: the same picture
+    // a run without the bot takes.
+    const ProgramRun untouched =
+        runProgram("--headless --frames 3 --storyboard " + dir.file("untouched"), dir);
+    ASSERT_EQ(untouched.code, 0);
+    const auto alone = picturesIn(dir.file("untouched"));
+    ASSERT_FALSE(alone.empty());
+    EXPECT_EQ(alone.begin()->first, a.begin()->first);
+    EXPECT_TRUE(alone.begin()->second == a.begin()->second)
+        << "the bot's first touch shows in the first picture";
 }
 
 TEST(AutoplayRunTest, BenchPrintsFiguresForEveryStageVisited) {

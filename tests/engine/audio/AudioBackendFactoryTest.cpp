@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
@@ -54,6 +59,35 @@ INSTANTIATE_TEST_SUITE_P(Drivers, AudioBackendFactoryDeathTest,
 TEST_P(AudioBackendFactoryDeathTest, ChoosesTheBackendTheDeviceAllowsAndTheGameGoesOn) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(startAudioWith(GetParam()), ::testing::ExitedWithCode(0), "");
+}
+
+// A machine without a sound card: ALSA's own complaints while SDL probes it stay off the terminal; the
+// game's one warning line says it runs without sound. With a card, nothing at all is said.
+[[noreturn]] void openAlsaAndReadStderr(const std::string& capture) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::fflush(stderr);
+    FILE* file = std::fopen(capture.c_str(), "w");
+    if (!file || dup2(fileno(file), STDERR_FILENO) < 0) std::exit(2);
+    int warnings = 0;
+    Log::setListener([&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
+    AudioEngine* audio = AudioEngine::getInstance();
+    audio->setBackend(createDefaultAudioBackend());
+    const std::string backend = audio->getBackend()->name();
+    audio->setBackend(nullptr);
+    Log::setListener({});
+    std::fflush(stderr);
+    std::ifstream in(capture);
+    std::stringstream written;
+    written << in.rdbuf();
+    const bool quiet = written.str().find("ALSA lib") == std::string::npos;
+    const bool oneLine = backend == "silent" ? warnings == 1 : warnings == 0;
+    std::exit(quiet && oneLine ? 0 : 1);
+}
+
+TEST(AudioBackendFactoryDeathTest, WithoutASoundCardOnlyTheGameSaysSo) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string capture = testing::TempDir() + "alsa-stderr.txt";
+    EXPECT_EXIT(openAlsaAndReadStderr(capture), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
