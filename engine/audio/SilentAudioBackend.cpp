@@ -13,7 +13,9 @@ bool SilentAudioBackend::isBackgroundMusicPlaying() const {
 
 void SilentAudioBackend::preloadEffect(const std::string&) {}
 unsigned int SilentAudioBackend::playEffect(const std::string&, bool) {
-    return 0;
+    const unsigned int handle = nextHandle_++;
+    if (nextHandle_ == 0) nextHandle_ = 1;
+    return handle;
 }
 void SilentAudioBackend::stopEffect(unsigned int) {}
 void SilentAudioBackend::stopAllEffects() {}

@@ -1,7 +1,8 @@
 #pragma once
 // Plays nothing: used when no audio device can be opened, and until a real backend is set.
-// Music is never playing and playEffect always gives 0, so callers that start a sound when
-// "none is playing" simply ask again later, harmlessly.
+// Music is never playing. Effects get handles as a real player gives them (starting at 1, only
+// growing, never 0), so a caller that starts a looping sound once and keeps its handle behaves
+// headless exactly as on a device, and a trace of what was asked to play is what a device would hear.
 #include "engine/audio/AudioBackend.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ public:
     void setBackgroundMusicVolume(float volume) override;
     void setEffectsVolume(float volume) override;
     void beginFrame() override;
+
+private:
+    unsigned int nextHandle_ = 1;
 };
 
 }  // namespace engine

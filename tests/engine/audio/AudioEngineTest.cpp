@@ -306,9 +306,16 @@ TEST_F(AudioEngineTest, NullBackendMeansSilence) {
     EXPECT_STREQ(audio().getBackend()->name(), "silent");
     audio().playBackgroundMusic(kBeep);
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
-    EXPECT_EQ(audio().playEffect(kBeep), 0u);
+    // Silent effects still get handles as a device's would: distinct, growing, never 0, so a
+    // looping sound started once and kept by its handle is not started again on the next move.
+    const unsigned int first = audio().playEffect(kBeep, true);
+    const unsigned int second = audio().playEffect(kBeep);
+    EXPECT_NE(first, 0u);
+    EXPECT_GT(second, first);
+    audio().stopEffect(first);
     audio().stopAllEffects();
     audio().beginFrame();
+    EXPECT_GT(audio().playEffect(kBeep), second);
 }
 
 }  // namespace

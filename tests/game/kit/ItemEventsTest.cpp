@@ -259,4 +259,21 @@ TEST_F(ItemEventsTest, SoundsStartOnGrabAndFirstMoveAndAllStopAtTheEnd) {
     EXPECT_EQ(audio->playingEffectPaths().size(), 0u);
 }
 
+TEST_F(ItemEventsTest, HeadlessTheLoopingMovingSoundIsAskedForOncePerDrag) {
+    // Without an audio device the silent backend plays; its handles must keep the loop from being
+    // started again on every move event, as a device's do.
+    engine::AudioEngine::getInstance()->setBackend(nullptr);
+    std::vector<std::string> asked;
+    engine::AudioEngine::getInstance()->setPlayListener(
+        [&asked](const std::string&, const std::string& path) { asked.push_back(path); });
+    item->setMovingSoundEffect("Sounds/clean/paper.mp3");
+    std::vector<Point> path;
+    for (int i = 1; i <= 20; ++i) path.push_back(Point(100.0f + 5.0f * i, 100));
+    drag(path);
+    frame(60);
+    drag(path);
+    engine::AudioEngine::getInstance()->setPlayListener({});
+    EXPECT_EQ(joined(asked), "Sounds/clean/paper.mp3 Sounds/clean/paper.mp3");
+}
+
 }  // namespace
