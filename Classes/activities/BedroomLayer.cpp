@@ -12,6 +12,7 @@
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
+#include "shell/GameNotifications.h"
 
 using engine::Point;
 
@@ -162,16 +163,16 @@ void BedroomLayer::finishEffect() {
 }
 
 void BedroomLayer::bedroomLayerFinish() {
-    engine::NotificationCenter::getInstance()->postNotification("bedroomLayerDone");
+    engine::NotificationCenter::getInstance()->postNotification(GameNotifications::bedroomLayerDone);
 }
 
 void BedroomLayer::onEnter() {
     engine::Layer::onEnter();
     auto* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(
-        this, [this](engine::Ref*) { updateSpitballCount(); }, "bedroomPickCount");
+        this, [this](engine::Ref*) { updateSpitballCount(); }, GameNotifications::bedroomPickCount);
     centre->addObserver(
-        this, [this](engine::Ref*) { finishEffect(); }, "mopActionDone");
+        this, [this](engine::Ref*) { finishEffect(); }, GameNotifications::mopActionDone);
 }
 
 void BedroomLayer::onExit() {

@@ -1,7 +1,7 @@
 #pragma once
 // The bedroom: the bin halves rise, four paper balls roll in, the child bins each ball, the bin leaves,
 // a mop slides in and the child rubs the blot off the floor. A star burst and a cheer close the chore;
-// 3 s later "bedroomLayerDone" tells the scene.
+// 3 s later bedroomLayerDone tells the scene.
 #include <array>
 
 #include "engine/scene/Layer.h"
@@ -21,9 +21,9 @@ public:
     void initTrash();
     void initSpitball();
     void initMop();
-    // Observer of "bedroomPickCount".
+    // Observer of bedroomPickCount.
     void updateSpitballCount();
-    // Observer of "mopActionDone".
+    // Observer of mopActionDone.
     void finishEffect();
     void showSpitBallSound();
     void spitballShowDone(engine::Node* ball);

@@ -10,6 +10,7 @@
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
+#include "shell/GameNotifications.h"
 
 using engine::Point;
 
@@ -101,16 +102,16 @@ void KitchenLayer::finishEffect() {
 }
 
 void KitchenLayer::kitchenLayerFinish() {
-    engine::NotificationCenter::getInstance()->postNotification("kitchenLayerDone");
+    engine::NotificationCenter::getInstance()->postNotification(GameNotifications::kitchenLayerDone);
 }
 
 void KitchenLayer::onEnter() {
     engine::Layer::onEnter();
     auto* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(
-        this, [this](engine::Ref*) { dismissHand(); }, "kitchenDismissHand");
+        this, [this](engine::Ref*) { dismissHand(); }, GameNotifications::kitchenDismissHand);
     centre->addObserver(
-        this, [this](engine::Ref*) { finishEffect(); }, "kitchenTowelActionDone");
+        this, [this](engine::Ref*) { finishEffect(); }, GameNotifications::kitchenTowelActionDone);
 }
 
 void KitchenLayer::onExit() {

@@ -1,7 +1,7 @@
 #pragma once
 // The kitchen counter: a smear on the counter top, a towel sliding in with a pointing hand beside it,
 // and the child wipes the smear away. A star burst and a cheer close the chore; 3 s later
-// "kitchenLayerDone" tells the scene.
+// kitchenLayerDone tells the scene.
 #include "engine/scene/Layer.h"
 #include "handlers/ScribbleHandler.h"
 #include "kit/TargetRectMoveItemDelegate.h"
@@ -16,9 +16,9 @@ public:
 
     void initBlot();
     void showHand();
-    // Observer of "kitchenDismissHand".
+    // Observer of kitchenDismissHand.
     void dismissHand();
-    // Observer of "kitchenTowelActionDone".
+    // Observer of kitchenTowelActionDone.
     void finishEffect();
     void kitchenLayerFinish();
 

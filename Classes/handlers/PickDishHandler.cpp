@@ -9,6 +9,7 @@
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
+#include "shell/GameNotifications.h"
 
 using engine::Point;
 
@@ -96,9 +97,9 @@ void PickDishHandler::changeZOrder() {
 void PickDishHandler::actionIsDone() {
     if (type_ == kPickDiningDish) {
         SoundUtil::getInstance()->playSound("Sounds/kitchen/dish_put1.mp3");
-        engine::NotificationCenter::getInstance()->postNotification("diningPickCount");
+        engine::NotificationCenter::getInstance()->postNotification(GameNotifications::diningPickCount);
     } else {
         item_->setVisible(false);
-        engine::NotificationCenter::getInstance()->postNotification("bedroomPickCount");
+        engine::NotificationCenter::getInstance()->postNotification(GameNotifications::bedroomPickCount);
     }
 }

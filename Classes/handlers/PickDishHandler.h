@@ -10,8 +10,8 @@ class Sprite;
 }
 
 enum PickHandlerType {
-    kPickDiningDish = 0,       // dirty dish -> plate stack, "diningPickCount"
-    kPickBedroomSpitball = 1,  // paper ball -> waste bin, "bedroomPickCount"
+    kPickDiningDish = 0,       // dirty dish -> plate stack, diningPickCount
+    kPickBedroomSpitball = 1,  // paper ball -> waste bin, bedroomPickCount
 };
 
 class PickDishHandler : public engine::Ref, public TargetRectMoveItemDelegate {

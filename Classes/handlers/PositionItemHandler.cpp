@@ -10,6 +10,7 @@
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
+#include "shell/GameNotifications.h"
 
 using namespace engine;
 
@@ -75,10 +76,10 @@ void PositionItemHandler::showPicture(const char* pattern) {
 void PositionItemHandler::itemTouchDidBegan(ItemBase*, Touch*) {
     switch (type_) {
         case kPositionDiningDish:
-            post("dismissTray");
+            post(GameNotifications::dismissTray);
             break;
         case kPositionPlate:
-            post("dismissHand");
+            post(GameNotifications::dismissHand);
             break;
         case kPositionDirtyClothes:
             item_->setZOrder(2);
@@ -253,25 +254,25 @@ void PositionItemHandler::actionIsDone() {
                 item_->removeFromParentAndCleanup(true);
                 item_ = nullptr;
             }
-            post(type_ == kPositionDiningDish ? "showNextDish" : "showNextPlate", placedMarker);
+            post(type_ == kPositionDiningDish ? GameNotifications::showNextDish : GameNotifications::showNextPlate, placedMarker);
             break;
         case kPositionDirtyClothes:
-            post("nextDirtyClothes");
+            post(GameNotifications::nextDirtyClothes);
             break;
         case kPositionCleanedClothes:
-            post("nextCleanedClothes");
+            post(GameNotifications::nextCleanedClothes);
             break;
         case kPositionDetergent:
             detergentUsed_ = true;
             item_->backToStartLocation();
-            post("unlockWashMenu");
+            post(GameNotifications::unlockWashMenu);
             break;
         case kPositionIronClothes:
-            post("beginIronClothes");
+            post(GameNotifications::beginIronClothes);
             break;
         case kPositionIronedClothes:
             play("Sounds/purchase/put.mp3");
-            post("nextIronClothes");
+            post(GameNotifications::nextIronClothes);
             break;
     }
 }

@@ -12,13 +12,13 @@ class Sprite;
 }
 
 enum PositionHandlerType {
-    kPositionDiningDish = 0,      // food -> its spot on the table, "showNextDish"
-    kPositionPlate = 1,           // clean plate -> its place, "showNextPlate"
-    kPositionDirtyClothes = 2,    // dirty clothes -> washer drum, "nextDirtyClothes"
-    kPositionCleanedClothes = 3,  // washed clothes -> box, "nextCleanedClothes"
-    kPositionDetergent = 4,       // detergent bottle -> washer, "unlockWashMenu"
-    kPositionIronClothes = 5,     // clothes -> ironing board, "beginIronClothes"
-    kPositionIronedClothes = 6,   // ironed clothes -> shelf, "nextIronClothes"
+    kPositionDiningDish = 0,      // food -> its spot on the table, showNextDish
+    kPositionPlate = 1,           // clean plate -> its place, showNextPlate
+    kPositionDirtyClothes = 2,    // dirty clothes -> washer drum, nextDirtyClothes
+    kPositionCleanedClothes = 3,  // washed clothes -> box, nextCleanedClothes
+    kPositionDetergent = 4,       // detergent bottle -> washer, unlockWashMenu
+    kPositionIronClothes = 5,     // clothes -> ironing board, beginIronClothes
+    kPositionIronedClothes = 6,   // ironed clothes -> shelf, nextIronClothes
 };
 
 class PositionItemHandler : public engine::Ref, public TargetRectMoveItemDelegate {

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/event/NotificationCenter.h"
+#include "shell/GameNotifications.h"
 
 using namespace engine;
 
@@ -22,7 +23,7 @@ bool PutVegetableHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
 }
 
 void PutVegetableHandler::actionIsDone() {
-    NotificationCenter::getInstance()->postNotification("showNextItem");
+    NotificationCenter::getInstance()->postNotification(GameNotifications::showNextItem);
 }
 
 void PutVegetableHandler::itemDidEndNoneofTargetRect(TargetRectMoveItem*) {

@@ -1,6 +1,6 @@
 #pragma once
 // A bought good going into the fridge: dropped in its place it glides to its target position, pops and
-// tells the layer ("showNextItem"); dropped elsewhere it flies back.
+// tells the layer (showNextItem); dropped elsewhere it flies back.
 #include "engine/base/Ref.h"
 #include "kit/TargetRectMoveItem.h"
 
@@ -18,7 +18,7 @@ public:
     const engine::Point& getTargetPosition() const { return targetPosition_; }
     TargetRectMoveItem* getTargetRectMoveItem() const { return item_; }
     engine::Sprite* getSprite() const { return sprite_; }
-    // Posts "showNextItem".
+    // Posts showNextItem.
     void actionIsDone();
 
     void itemDidMovedInTargetRect(TargetRectMoveItem* item, int index,

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/event/NotificationCenter.h"
 #include "shell/ScreenValues.h"
+#include "shell/GameNotifications.h"
 
 using engine::Point;
 
@@ -17,8 +18,8 @@ struct ScribbleRule {
 
 const ScribbleRule& ruleFor(ScribbleType type) {
     // The mop head sits left of and below the picture's centre; the towel touches where it is held.
-    static const ScribbleRule kMop{0.97, "mopActionDone", Point(60, 162)};
-    static const ScribbleRule kTowel{0.95, "kitchenTowelActionDone", Point(0, 0)};
+    static const ScribbleRule kMop{0.97, GameNotifications::mopActionDone, Point(60, 162)};
+    static const ScribbleRule kTowel{0.95, GameNotifications::kitchenTowelActionDone, Point(0, 0)};
     return type == kScribbleMop ? kMop : kTowel;
 }
 
@@ -34,7 +35,7 @@ void ScribbleHandler::init(TargetRectMoveItem* tool, DaubSprite* dirt, ScribbleT
 
 void ScribbleHandler::itemTouchDidBegan(ItemBase*, engine::Touch*) {
     if (type_ == kScribbleKitchenTowel)
-        engine::NotificationCenter::getInstance()->postNotification("kitchenDismissHand");
+        engine::NotificationCenter::getInstance()->postNotification(GameNotifications::kitchenDismissHand);
 }
 
 void ScribbleHandler::itemTouchDidMoved(ItemBase*, engine::Touch*) {

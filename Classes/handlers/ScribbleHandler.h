@@ -8,8 +8,8 @@
 class DaubSprite;
 
 enum ScribbleType {
-    kScribbleMop = 0,           // bedroom mop: more than 0.97, "mopActionDone"
-    kScribbleKitchenTowel = 1,  // kitchen towel: more than 0.95, "kitchenTowelActionDone"
+    kScribbleMop = 0,           // bedroom mop: more than 0.97, mopActionDone
+    kScribbleKitchenTowel = 1,  // kitchen towel: more than 0.95, kitchenTowelActionDone
 };
 
 class ScribbleHandler : public engine::Ref, public TargetRectMoveItemDelegate {

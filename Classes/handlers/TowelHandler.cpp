@@ -14,6 +14,7 @@
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
+#include "shell/GameNotifications.h"
 
 using namespace engine;
 
@@ -105,12 +106,12 @@ void TowelHandler::changeBubble(int n) {
 void TowelHandler::itemTouchDidBegan(ItemBase*, Touch*) {
     switch (type_) {
         case kTowelDining:
-            post("diningOffHand");
+            post(GameNotifications::diningOffHand);
             break;
         case kTowelSponge:
             tool_->setZOrder(1);
             changeBubble(tool_->getTag());
-            post("spongeNoticeCancel");
+            post(GameNotifications::spongeNoticeCancel);
             break;
         case kTowelIron:
             tool_->setZOrder(10);
@@ -169,12 +170,12 @@ void TowelHandler::itemTouchDidEnded(ItemBase*, Touch*) {
             tool_->runAction(EaseBackIn::create(MoveTo::create(
                 0.5f,
                 tool_->getPosition() + Point(resourceType == 1 ? 2 * kFlyOffDistance : kFlyOffDistance, 0))));
-            post("towelWorkDone");
+            post(GameNotifications::towelWorkDone);
             break;
         case kTowelSponge:
             if (target_->isVisible()) return;
             tool_->setTouchable(false);
-            post("spongeWorkDone");
+            post(GameNotifications::spongeWorkDone);
             break;
         case kTowelIron: {
             Node* overlay = wrinkle();
@@ -186,7 +187,7 @@ void TowelHandler::itemTouchDidEnded(ItemBase*, Touch*) {
                 target_->addChild(stars, 100);
             }
             tool_->setTouchable(false);
-            post("putIronedClothes");
+            post(GameNotifications::putIronedClothes);
             break;
         }
     }

@@ -17,9 +17,9 @@ class Sprite;
 class BubbleNode;
 
 enum TowelHandlerType {
-    kTowelDining = 0,  // towel over the blot, "towelWorkDone"
-    kTowelSponge = 1,  // sponge over the dish's dirt, "spongeWorkDone"
-    kTowelIron = 2,    // iron over the clothes item's wrinkle overlay (child tag 1), "putIronedClothes"
+    kTowelDining = 0,  // towel over the blot, towelWorkDone
+    kTowelSponge = 1,  // sponge over the dish's dirt, spongeWorkDone
+    kTowelIron = 2,    // iron over the clothes item's wrinkle overlay (child tag 1), putIronedClothes
 };
 
 class TowelHandler : public engine::Ref, public TargetRectMoveItemDelegate {

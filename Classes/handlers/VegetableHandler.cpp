@@ -7,6 +7,7 @@
 #include "engine/event/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "shell/ScreenValues.h"
+#include "shell/GameNotifications.h"
 
 using namespace engine;
 
@@ -47,7 +48,7 @@ bool VegetableHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
 }
 
 void VegetableHandler::actionIsDone() {
-    NotificationCenter::getInstance()->postNotification("updateHintData", Integer::create(item_->getTag()));
+    NotificationCenter::getInstance()->postNotification(GameNotifications::updateHintData, Integer::create(item_->getTag()));
     item_->backToStartLocation();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A good of the market desk. The item is invisible while it rests and shown only while dragged; a wanted
-// good dropped on the car fades into it and the layer hears its tag ("updateHintData"); any other drop
+// good dropped on the car fades into it and the layer hears its tag (updateHintData); any other drop
 // sends it back. Either way it returns home, invisible and ready for the next drag.
 #include "engine/base/Ref.h"
 #include "kit/TargetRectMoveItem.h"
@@ -17,7 +17,7 @@ public:
     // Any other good: no target, so every drop sends it back.
     void initWithNothing(TargetRectMoveItem* item);
     TargetRectMoveItem* getTargetRectMoveItem() const { return item_; }
-    // Posts "updateHintData" with the item's tag (an engine::Integer), then sends the item home.
+    // Posts updateHintData with the item's tag (an engine::Integer), then sends the item home.
     void actionIsDone();
 
     void itemTouchDidBegan(ItemBase* item, engine::Touch* touch) override;

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/event/NotificationCenter.h"
 #include "shell/ScreenValues.h"
+#include "shell/GameNotifications.h"
 
 using namespace engine;
 
@@ -18,7 +19,7 @@ void WashDishHandler::init(TargetRectMoveItem* dish, const Rect& sinkArea) {
 }
 
 void WashDishHandler::itemTouchDidBegan(ItemBase*, Touch*) {
-    NotificationCenter::getInstance()->postNotification("dismissHand");
+    NotificationCenter::getInstance()->postNotification(GameNotifications::dismissHand);
 }
 
 void WashDishHandler::itemTouchDidCancel(ItemBase* item, Touch* touch) {
@@ -42,5 +43,5 @@ bool WashDishHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
 }
 
 void WashDishHandler::actionIsDone() {
-    NotificationCenter::getInstance()->postNotification("spongeNotice");
+    NotificationCenter::getInstance()->postNotification(GameNotifications::spongeNotice);
 }

@@ -10,7 +10,7 @@ public:
     // `sinkArea` in world coordinates becomes the dish's target; the handler becomes its delegate.
     void init(TargetRectMoveItem* dish, const engine::Rect& sinkArea);
     TargetRectMoveItem* getTargetRectMoveItem() const { return dish_; }
-    // Posts "spongeNotice" once the dish has settled.
+    // Posts spongeNotice once the dish has settled.
     void actionIsDone();
 
     void itemTouchDidBegan(ItemBase* item, engine::Touch* touch) override;

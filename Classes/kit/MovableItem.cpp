@@ -6,6 +6,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/event/EngineNotifications.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/event/Touch.h"
 #include "engine/render/SpriteFrame.h"
@@ -15,7 +16,6 @@ using engine::Point;
 using engine::Touch;
 
 namespace {
-const char* const kLoseFocusNotification = "NotifyGLViewWillLoseFocus";
 constexpr float kFlyBackSeconds = 0.2f;
 
 bool soundIsOn() {
@@ -150,11 +150,12 @@ void MovableItem::onEnter() {
     ItemBase::onEnter();
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](engine::Ref* sender) { _onApplicationWillEnterForeground(sender); },
-        kLoseFocusNotification);
+        engine::EngineNotifications::willLoseFocus);
 }
 
 void MovableItem::onExit() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, kLoseFocusNotification);
+    engine::NotificationCenter::getInstance()->removeObserver(this,
+                                                              engine::EngineNotifications::willLoseFocus);
     // Leaving in the middle of a drag, the finger's release never reaches the item: its looping moving
     // sound would go on in the next scene.
     if (movingSoundId_ != 0) {

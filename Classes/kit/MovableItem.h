@@ -47,7 +47,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // The observer of "NotifyGLViewWillLoseFocus".
+    // The observer of EngineNotifications::willLoseFocus.
     virtual void _onApplicationWillEnterForeground(engine::Ref* sender);
     virtual void _touchEndDoing();
 

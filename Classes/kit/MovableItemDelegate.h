@@ -10,7 +10,7 @@ public:
     virtual void ItemDidBackToStartLocation(MovableItem*) {}
     // Never raised by the kit.
     virtual void itemDidClicked(MovableItem*) {}
-    // The game view is losing focus ("NotifyGLViewWillLoseFocus").
+    // The game view is losing focus (EngineNotifications::willLoseFocus).
     virtual void itemDidBecomActive(MovableItem*) {}
 
 protected:

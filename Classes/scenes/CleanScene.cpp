@@ -2,15 +2,16 @@
 
 #include "activities/BedroomLayer.h"
 #include "activities/KitchenLayer.h"
+#include "shell/GameNotifications.h"
 
 using namespace engine;
 
 std::vector<ChoreStage> CleanScene::stages() {
     return {
         {"background/bg_bedroom.jpg", []() -> engine::Layer* { return BedroomLayer::create(); },
-         "bedroomLayerDone", ChoreStage::Back::ToSelection},
+         GameNotifications::bedroomLayerDone, ChoreStage::Back::ToSelection},
         {"background/bg_kitchen.jpg", []() -> engine::Layer* { return KitchenLayer::create(); },
-         "kitchenLayerDone", ChoreStage::Back::RestartSet},
+         GameNotifications::kitchenLayerDone, ChoreStage::Back::RestartSet},
     };
 }
 

@@ -1,12 +1,13 @@
 #include "scenes/KitchenScene.h"
+#include "shell/GameNotifications.h"
 
 using namespace engine;
 
 std::vector<ChoreStage> KitchenScene::stages() {
     return {
-        {"background/bg_dining_table.jpg", nullptr, "diningLayerFinish", ChoreStage::Back::ToSelection},
-        {"background/bg_wash_dishes.jpg", nullptr, "washDishLayerFinish", ChoreStage::Back::RestartSet},
-        {"background/bg_put_plate.jpg", nullptr, "putDishLayerFinish", ChoreStage::Back::PreviousStage},
+        {"background/bg_dining_table.jpg", nullptr, GameNotifications::diningLayerFinish, ChoreStage::Back::ToSelection},
+        {"background/bg_wash_dishes.jpg", nullptr, GameNotifications::washDishLayerFinish, ChoreStage::Back::RestartSet},
+        {"background/bg_put_plate.jpg", nullptr, GameNotifications::putDishLayerFinish, ChoreStage::Back::PreviousStage},
     };
 }
 

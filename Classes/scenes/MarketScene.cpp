@@ -1,10 +1,11 @@
 #include "scenes/MarketScene.h"
+#include "shell/GameNotifications.h"
 
 using namespace engine;
 
 std::vector<ChoreStage> MarketScene::stages() {
     return {
-        {"background/bg_buy_vegetables.jpg", nullptr, "buyFinish", ChoreStage::Back::ToSelection},
+        {"background/bg_buy_vegetables.jpg", nullptr, GameNotifications::buyFinish, ChoreStage::Back::ToSelection},
         {"background/bg_put_vegetables.jpg", nullptr, nullptr, ChoreStage::Back::RestartSet},
     };
 }

@@ -1,11 +1,12 @@
 #include "scenes/WashScene.h"
+#include "shell/GameNotifications.h"
 
 using namespace engine;
 
 std::vector<ChoreStage> WashScene::stages() {
     return {
-        {"background/bg_washing_place.jpg", nullptr, "laundryLayerDone", ChoreStage::Back::ToSelection},
-        {"background/bg_iron_clothes.jpg", nullptr, "ironLayerDone", ChoreStage::Back::RestartSet},
+        {"background/bg_washing_place.jpg", nullptr, GameNotifications::laundryLayerDone, ChoreStage::Back::ToSelection},
+        {"background/bg_iron_clothes.jpg", nullptr, GameNotifications::ironLayerDone, ChoreStage::Back::RestartSet},
     };
 }
 

@@ -1,11 +1,6 @@
 #include "shell/RendererLaunch.h"
 
-#include "engine/Director.h"
-#include "engine/event/NotificationCenter.h"
 #include "engine/platform/GLView.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/ShaderCache.h"
-#include "engine/render/TextureCache.h"
 #include "shell/GameApp.h"
 
 using namespace engine;
@@ -25,11 +20,5 @@ void RendererLaunch::surfaceCreated(int width, int height) {
         theApp->launch();
         return;
     }
-    Renderer* renderer = Director::getInstance()->getRenderer();
-    renderer->invalidateStateCache();
-    ShaderCache::getInstance()->reloadDefaultPrograms();
-    TextureCache::getInstance()->reloadAllTextures();
-    NotificationCenter::getInstance()->postNotification(kComeToForeground);
-    // Back to the default drawing state: nothing the renderer remembers of the old context holds.
-    renderer->invalidateStateCache();
+    GLView::getInstance()->handleContextRestored();
 }

@@ -1,13 +1,12 @@
 #pragma once
 // What the host's renderer initialisation does. The first call starts the game at the surface's pixel
 // size; later calls (the drawing context was lost and made anew) only restore the drawing state:
-// textures and shaders reloaded, "event_come_to_foreground" posted. The game is never started twice.
+// textures and shaders reloaded, EngineNotifications::comeToForeground posted. The game is never started
+// twice.
 class GameApp;
 
 class RendererLaunch {
 public:
-    static constexpr const char* kComeToForeground = "event_come_to_foreground";
-
     // width and height in pixels.
     static void surfaceCreated(int width, int height);
     // The one GameApp, or null before the first call. It lives until the process ends.

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/event/EngineNotifications.h"
 #include "engine/event/KeypadDispatcher.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/event/TouchDispatcher.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -119,13 +123,26 @@ void GLView::handleFocusLost() {
     heard(InputEvent::Kind::FocusLost);
     // A touch held while the window goes away never ends otherwise.
     if (TouchDispatcher* touches = Director::getInstance()->getTouchDispatcher()) touches->cancelAllTouches();
-    NotificationCenter::getInstance()->postNotification(kWillLoseFocusNotification);
+    NotificationCenter* centre = NotificationCenter::getInstance();
+    centre->postNotification(EngineNotifications::willLoseFocus);
+    // Before the host may take the drawing context away: render textures keep their pixels now.
+    centre->postNotification(EngineNotifications::comeToBackground);
     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
 }
 
 void GLView::handleFocusGained() {
     heard(InputEvent::Kind::FocusGained);
     if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+void GLView::handleContextRestored() {
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    renderer->invalidateStateCache();
+    ShaderCache::getInstance()->reloadDefaultPrograms();
+    TextureCache::getInstance()->reloadAllTextures();
+    NotificationCenter::getInstance()->postNotification(EngineNotifications::comeToForeground);
+    // Back to the default drawing state: nothing the renderer remembers of the old context holds.
+    renderer->invalidateStateCache();
 }
 
 void GLView::handleInput(const InputEvent& event) {

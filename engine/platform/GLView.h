@@ -45,11 +45,14 @@ public:
     // The Back and Menu keys, handed to the keypad dispatcher.
     void handleBackKey();
     void handleMenuKey();
-    static constexpr const char* kWillLoseFocusNotification = "NotifyGLViewWillLoseFocus";
-    // The window lost the focus: every touch in progress is cancelled, "NotifyGLViewWillLoseFocus" is
-    // posted and the application enters the background. Regained: the application comes back.
+    // The window lost the focus: every touch in progress is cancelled, EngineNotifications::willLoseFocus
+    // and then comeToBackground are posted, and the application enters the background. Regained: the
+    // application comes back.
     void handleFocusLost();
     void handleFocusGained();
+    // The drawing context was lost and is back: the renderer forgets its cached state, the standard shaders
+    // and every texture are reloaded, then EngineNotifications::comeToForeground is posted.
+    void handleContextRestored();
 
     // Every input event passes through the handle* calls above, whoever sends it (the platform backend,
     // the autoplay bot, a replay): the input listener hears each one, in window pixels, before it is

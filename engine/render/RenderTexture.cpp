@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/base/Log.h"
+#include "engine/event/EngineNotifications.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/Image.h"
@@ -14,8 +15,6 @@
 namespace engine {
 
 namespace {
-const char* const kToBackground = "event_come_to_background";
-const char* const kToForeground = "event_come_to_foreground";
 
 // The framebuffer and viewport in use now, to be put back later.
 void currentFramebuffer(int* framebuffer, int* viewport) {
@@ -38,8 +37,8 @@ RenderTexture* RenderTexture::create(int width, int height) {
 
 RenderTexture::~RenderTexture() {
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->removeObserver(this, kToBackground);
-    center->removeObserver(this, kToForeground);
+    center->removeObserver(this, EngineNotifications::comeToBackground);
+    center->removeObserver(this, EngineNotifications::comeToForeground);
     if (framebuffer_) {
         GLuint name = framebuffer_;
         glDeleteFramebuffers(1, &name);
@@ -72,9 +71,9 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat, D
 
     NotificationCenter* center = NotificationCenter::getInstance();
     center->addObserver(
-        this, [this](Ref*) { saveForBackground(); }, kToBackground);
+        this, [this](Ref*) { saveForBackground(); }, EngineNotifications::comeToBackground);
     center->addObserver(
-        this, [this](Ref*) { restoreFromBackground(); }, kToForeground);
+        this, [this](Ref*) { restoreFromBackground(); }, EngineNotifications::comeToForeground);
     return true;
 }
 

@@ -4,8 +4,8 @@
 // Draw into it between begin() and end(): nodes visited there are drawn in the texture's own space,
 // points (0, 0) to (width, height).
 //
-// Render textures observe "event_come_to_background" / "event_come_to_foreground" to save and restore
-// their pixels around a trip to the background; removing those observers opts out.
+// Render textures observe EngineNotifications::comeToBackground / EngineNotifications::comeToForeground to
+// save and restore their pixels around a trip to the background; removing those observers opts out.
 #include <cstdint>
 #include <vector>
 

@@ -15,6 +15,7 @@
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "support/GameHarness.h"
+#include "shell/GameNotifications.h"
 
 using desktop::AutoplayBot;
 using desktop::ScreenSurvey;
@@ -57,19 +58,19 @@ TEST(AutoplayTest, PlaysTheCleaningSetFromTheLaunchBackToTheSelection) {
     EXPECT_EQ(select->getCurrentPage(), 4);  // the next set's page: laundry
 
     // The set's notifications, in order, each once (the towel tells the hint hand at every grab).
-    const std::set<std::string> ofTheSet = {"bedroomPickCount",       "mopActionDone",
-                                            "bedroomLayerDone",       "kitchenDismissHand",
-                                            "kitchenTowelActionDone", "kitchenLayerDone"};
+    const std::set<std::string> ofTheSet = {GameNotifications::bedroomPickCount,       GameNotifications::mopActionDone,
+                                            GameNotifications::bedroomLayerDone,       GameNotifications::kitchenDismissHand,
+                                            GameNotifications::kitchenTowelActionDone, GameNotifications::kitchenLayerDone};
     std::vector<std::string> seen;
     for (const GameHarness::Posted& posted : game.notifications()) {
         if (!ofTheSet.count(posted.name)) continue;
-        if (posted.name == "kitchenDismissHand" && !seen.empty() && seen.back() == posted.name) continue;
+        if (posted.name == GameNotifications::kitchenDismissHand && !seen.empty() && seen.back() == posted.name) continue;
         seen.push_back(posted.name);
     }
     const std::vector<std::string> expected = {
-        "bedroomPickCount",   "bedroomPickCount",       "bedroomPickCount",
-        "bedroomPickCount",   "mopActionDone",          "bedroomLayerDone",
-        "kitchenDismissHand", "kitchenTowelActionDone", "kitchenLayerDone"};
+        GameNotifications::bedroomPickCount,   GameNotifications::bedroomPickCount,       GameNotifications::bedroomPickCount,
+        GameNotifications::bedroomPickCount,   GameNotifications::mopActionDone,          GameNotifications::bedroomLayerDone,
+        GameNotifications::kitchenDismissHand, GameNotifications::kitchenTowelActionDone, GameNotifications::kitchenLayerDone};
     EXPECT_EQ(seen, expected);
     // Never the top row: no back or home question came up, the sound stayed on.
     EXPECT_FALSE(sawDialog);

@@ -13,6 +13,7 @@
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
 #include "tests/e2e/SceneSteps.h"
+#include "shell/GameNotifications.h"
 
 using namespace engine;
 using namespace scenesteps;
@@ -92,7 +93,7 @@ TEST(ChoreScenes, EachNotificationSwapsPictureInPlaceAndTheLastOneFadesToTheNext
 TEST(ChoreScenes, AnotherSetsNotificationsAreIgnored) {
     GameHarness game;
     show(game, WashScene::scene());
-    for (const char* other : {"bedroomLayerDone", "diningLayerFinish", "buyFinish", "kitchenLayerDone"})
+    for (const char* other : {GameNotifications::bedroomLayerDone, GameNotifications::diningLayerFinish, GameNotifications::buyFinish, GameNotifications::kitchenLayerDone})
         game.post(other);
     game.step();
     ASSERT_NE(game.find<WashScene>(), nullptr);
@@ -190,7 +191,7 @@ TEST(ChoreScenes, ACompletionWhileTheDialogIsOpenAdvancesAndTheAnswerActsOnTheNe
     CleanScene* clean = game.find<CleanScene>();
     game.pressBack();
     game.advance(kDialogSettle);
-    game.post("bedroomLayerDone");
+    game.post(GameNotifications::bedroomLayerDone);
     EXPECT_EQ(clean->getStage(), 2);
     EXPECT_TRUE(shows(clean->getBackground(), "background/bg_kitchen.jpg"));
     ASSERT_NE(game.find<Dialog>(), nullptr);

@@ -22,6 +22,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/SelectScene.h"
 #include "support/GameHarness.h"
+#include "shell/GameNotifications.h"
 
 using engine::Point;
 using engine::Rect;
@@ -29,9 +30,9 @@ using engine::Rect;
 namespace {
 
 // The notifications the cleaning set's own objects post.
-const std::vector<std::string> kCleaningNotifications = {"bedroomPickCount",       "mopActionDone",
-                                                         "bedroomLayerDone",       "kitchenDismissHand",
-                                                         "kitchenTowelActionDone", "kitchenLayerDone"};
+const std::vector<std::string> kCleaningNotifications = {GameNotifications::bedroomPickCount,       GameNotifications::mopActionDone,
+                                                         GameNotifications::bedroomLayerDone,       GameNotifications::kitchenDismissHand,
+                                                         GameNotifications::kitchenTowelActionDone, GameNotifications::kitchenLayerDone};
 
 std::vector<std::string> cleaningNotifications(const GameHarness& game) {
     std::vector<std::string> names;
@@ -158,14 +159,14 @@ TEST(CleaningSetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
     EXPECT_EQ(first->getZOrder(), 0);
     EXPECT_NE(first->getTexture()->getPath().find("bedroom/spitball_1_1.png"), std::string::npos);
     EXPECT_TRUE(GameHarness::worldCenter(first).fuzzyEquals(beside, 1));
-    EXPECT_EQ(countOf(game, "bedroomPickCount"), 0);
+    EXPECT_EQ(countOf(game, GameNotifications::bedroomPickCount), 0);
 
     for (size_t i = 0; i < balls.size(); ++i) {
         TargetRectMoveItem* ball = balls[i];
         game.drag(GameHarness::worldCenter(ball), dropPoint(ball), 20);
         game.advance(0.7);  // the jump into the bin
         EXPECT_FALSE(ball->isVisible()) << "ball " << i;
-        EXPECT_EQ(countOf(game, "bedroomPickCount"), static_cast<int>(i + 1));
+        EXPECT_EQ(countOf(game, GameNotifications::bedroomPickCount), static_cast<int>(i + 1));
         // The mop comes only after the fourth ball.
         EXPECT_EQ(itemsOf<BedroomLayer>(game).size(), i < 3 ? 4u : 5u) << "after ball " << i;
     }
@@ -178,15 +179,15 @@ TEST(CleaningSetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
     ASSERT_NE(blot, nullptr);
     Rect sweep = dirtArea(blot);
     sweep.origin += Point(60, 162);
-    const int mopStrokes = scrubUntil(game, mop, sweep, "mopActionDone");
-    EXPECT_EQ(countOf(game, "mopActionDone"), 1);
+    const int mopStrokes = scrubUntil(game, mop, sweep, GameNotifications::mopActionDone);
+    EXPECT_EQ(countOf(game, GameNotifications::mopActionDone), 1);
     EXPECT_FALSE(blot->isVisible());
     EXPECT_FALSE(mop->getTouchable());
     std::printf("strokes to clean the blot: %d\n", mopStrokes);
 
     // 3 s later the kitchen counter takes the bedroom's place in the same scene.
     game.advance(3.1);
-    EXPECT_EQ(countOf(game, "bedroomLayerDone"), 1);
+    EXPECT_EQ(countOf(game, GameNotifications::bedroomLayerDone), 1);
     ASSERT_NE(game.find<KitchenLayer>(), nullptr);
     EXPECT_EQ(game.find<BedroomLayer>(), nullptr);
     game.advance(0.4);
@@ -194,8 +195,8 @@ TEST(CleaningSetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
     ASSERT_EQ(tools.size(), 1u);
     DaubSprite* smear = game.find<DaubSprite>();
     ASSERT_NE(smear, nullptr);
-    const int towelStrokes = scrubUntil(game, tools[0], dirtArea(smear), "kitchenTowelActionDone");
-    EXPECT_EQ(countOf(game, "kitchenTowelActionDone"), 1);
+    const int towelStrokes = scrubUntil(game, tools[0], dirtArea(smear), GameNotifications::kitchenTowelActionDone);
+    EXPECT_EQ(countOf(game, GameNotifications::kitchenTowelActionDone), 1);
     std::printf("strokes to clean the smear: %d\n", towelStrokes);
 
     // The end of the set fades to the selection, on the next set's page.
@@ -208,11 +209,11 @@ TEST(CleaningSetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
 
     // Each notification once, in order (the towel's grab notice comes with every grab).
     std::vector<std::string> order = cleaningNotifications(game);
-    order.erase(std::remove(order.begin(), order.end(), "kitchenDismissHand"), order.end());
-    EXPECT_EQ(order, (std::vector<std::string>{"bedroomPickCount", "bedroomPickCount", "bedroomPickCount",
-                                               "bedroomPickCount", "mopActionDone", "bedroomLayerDone",
-                                               "kitchenTowelActionDone", "kitchenLayerDone"}));
-    EXPECT_EQ(countOf(game, "kitchenDismissHand"), towelStrokes);
+    order.erase(std::remove(order.begin(), order.end(), GameNotifications::kitchenDismissHand), order.end());
+    EXPECT_EQ(order, (std::vector<std::string>{GameNotifications::bedroomPickCount, GameNotifications::bedroomPickCount, GameNotifications::bedroomPickCount,
+                                               GameNotifications::bedroomPickCount, GameNotifications::mopActionDone, GameNotifications::bedroomLayerDone,
+                                               GameNotifications::kitchenTowelActionDone, GameNotifications::kitchenLayerDone}));
+    EXPECT_EQ(countOf(game, GameNotifications::kitchenDismissHand), towelStrokes);
 }
 
 // Erases the top `rows` rows of the surface's pixels, as if the brush had rubbed them off.
@@ -249,7 +250,7 @@ TEST(CleaningSetTest, TheMopFinishesOnlyAboveNinetySevenPercentOnTheRealBlot) {
     engine::Director::getInstance()->replaceScene(CleanScene::scene());
     game.advance(3.5);
     // The four balls binned: the mop slides in.
-    for (int i = 0; i < 4; ++i) game.post("bedroomPickCount");
+    for (int i = 0; i < 4; ++i) game.post(GameNotifications::bedroomPickCount);
     game.advance(0.6);
     TargetRectMoveItem* mop = nullptr;
     for (TargetRectMoveItem* item : itemsOf<BedroomLayer>(game))
@@ -263,13 +264,13 @@ TEST(CleaningSetTest, TheMopFinishesOnlyAboveNinetySevenPercentOnTheRealBlot) {
     const float almost = rubTo(blot, 0.96f, 0.97f);
     ASSERT_GT(almost, 0) << "no row count leaves 96-97 % rubbed off";
     game.drag(GameHarness::worldCenter(mop), away, 5);
-    EXPECT_EQ(countOf(game, "mopActionDone"), 0) << "ended at " << almost;
+    EXPECT_EQ(countOf(game, GameNotifications::mopActionDone), 0) << "ended at " << almost;
     EXPECT_TRUE(blot->isVisible());
 
     const float enough = rubTo(blot, 0.9701f, 0.99f);
     ASSERT_GT(enough, 0);
     game.drag(GameHarness::worldCenter(mop), away + Point(-40, 0), 5);
-    EXPECT_EQ(countOf(game, "mopActionDone"), 1) << "ended at " << enough;
+    EXPECT_EQ(countOf(game, GameNotifications::mopActionDone), 1) << "ended at " << enough;
     EXPECT_FALSE(blot->isVisible());
     EXPECT_FALSE(mop->getTouchable());
 }

@@ -12,6 +12,7 @@
 #include "scenes/CleanScene.h"
 #include "scenes/MainScene.h"
 #include "tests/e2e/SceneSteps.h"
+#include "shell/GameNotifications.h"
 
 using namespace engine;
 using namespace scenesteps;
@@ -46,9 +47,9 @@ TEST(LeavingMidAnimation, AChoreEndingDuringTheFadeOutDoesNotOverrideTheAnswer) 
         int page;
     };
     const Case cases[] = {
-        {"bedroom, home", 1, "mopActionDone", Leave::Home, true, 0},
-        {"bedroom, back", 1, "mopActionDone", Leave::Back, false, CleanScene::kPage},
-        {"kitchen counter, home", 2, "kitchenTowelActionDone", Leave::Home, true, 0},
+        {"bedroom, home", 1, GameNotifications::mopActionDone, Leave::Home, true, 0},
+        {"bedroom, back", 1, GameNotifications::mopActionDone, Leave::Back, false, CleanScene::kPage},
+        {"kitchen counter, home", 2, GameNotifications::kitchenTowelActionDone, Leave::Home, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,7 +57,7 @@ TEST(LeavingMidAnimation, AChoreEndingDuringTheFadeOutDoesNotOverrideTheAnswer) 
         show(game, CleanScene::scene());
         CleanScene* clean = game.find<CleanScene>();
         ASSERT_NE(clean, nullptr);
-        if (c.stage == 2) game.post("bedroomLayerDone");
+        if (c.stage == 2) game.post(GameNotifications::bedroomLayerDone);
         game.advance(0.5);
         ASSERT_EQ(clean->getStage(), c.stage);
         // The star burst; its layer says it is done 3 s later.
@@ -131,8 +132,8 @@ TEST(LeavingMidAnimation, BackConfirmedDuringABallsJumpLeavesNothingOfTheBedroom
         EXPECT_FALSE(b->isRunning());
         EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
     }
-    EXPECT_EQ(postedSince(game, "bedroomLayerDone", confirmed), 0);
-    EXPECT_EQ(postedSince(game, "mopActionDone", confirmed), 0);
+    EXPECT_EQ(postedSince(game, GameNotifications::bedroomLayerDone, confirmed), 0);
+    EXPECT_EQ(postedSince(game, GameNotifications::mopActionDone, confirmed), 0);
     layer->release();
 }
 
@@ -140,9 +141,9 @@ TEST(LeavingMidAnimation, RestartingTheSetDuringTheCountersClosingWaitPostsNothi
     GameHarness game;
     show(game, CleanScene::scene());
     CleanScene* clean = game.find<CleanScene>();
-    game.post("bedroomLayerDone");
+    game.post(GameNotifications::bedroomLayerDone);
     game.advance(0.5);
-    game.post("kitchenTowelActionDone");
+    game.post(GameNotifications::kitchenTowelActionDone);
     game.advance(1.0);
     game.pressBack();
     answer(game, true);
@@ -152,7 +153,7 @@ TEST(LeavingMidAnimation, RestartingTheSetDuringTheCountersClosingWaitPostsNothi
     ASSERT_NE(fresh, nullptr);
     ASSERT_NE(fresh, clean);
     game.advance(3.0);
-    EXPECT_EQ(postedSince(game, "kitchenLayerDone", confirmed), 0);
+    EXPECT_EQ(postedSince(game, GameNotifications::kitchenLayerDone, confirmed), 0);
     EXPECT_EQ(game.find<CleanScene>(), fresh);
     EXPECT_EQ(fresh->getStage(), 1);
     EXPECT_FALSE(game.inTransition());
@@ -168,9 +169,9 @@ TEST(LeavingMidAnimation, AnAnswerArrivingAfterTheSetEndedStillLeavesOneSettledS
         GameHarness game;
         show(game, CleanScene::scene());
         CleanScene* clean = game.find<CleanScene>();
-        game.post("bedroomLayerDone");
+        game.post(GameNotifications::bedroomLayerDone);
         game.advance(0.5);
-        game.post("kitchenTowelActionDone");
+        game.post(GameNotifications::kitchenTowelActionDone);
         game.advance(2.65);
         if (c.home)
             game.tapNode(item(clean->getMenu(), BaseScene::kTagHome));
@@ -182,7 +183,7 @@ TEST(LeavingMidAnimation, AnAnswerArrivingAfterTheSetEndedStillLeavesOneSettledS
         game.tapNode(buttons[0]);  // the set ends while the dialog closes
         const double tapped = game.now();
         game.advance(kFade + kFade + 3.5);
-        ASSERT_EQ(postedSince(game, "kitchenLayerDone", tapped), 1);
+        ASSERT_EQ(postedSince(game, GameNotifications::kitchenLayerDone, tapped), 1);
         EXPECT_FALSE(game.inTransition());
         EXPECT_EQ(game.find<Dialog>(), nullptr);
         const int scenes = (game.find<CleanScene>() != nullptr) + (game.find<SelectScene>() != nullptr) +
@@ -199,7 +200,7 @@ TEST(LeavingMidAnimation, AnAnswerArrivingAfterTheSetEndedStillLeavesOneSettledS
 TEST(LeavingMidAnimation, LeavingWhileAToolIsDraggedSilencesItsScrubbingSound) {
     GameHarness game;
     show(game, CleanScene::scene());
-    game.post("bedroomLayerDone");
+    game.post(GameNotifications::bedroomLayerDone);
     game.advance(0.5);  // the towel has slid in
     KitchenLayer* layer = game.find<KitchenLayer>();
     ASSERT_NE(layer, nullptr);

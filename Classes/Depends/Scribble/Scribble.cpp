@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/event/EngineNotifications.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/GLProgram.h"
@@ -54,9 +55,6 @@ void main() {
     gl_FragColor = colour;
 }
 )";
-
-const char* const kToBackground = "event_come_to_background";
-const char* const kToForeground = "event_come_to_foreground";
 
 void checkAlpha(float value, const char* operation, int line) {
     if (value >= 0.0f && value <= 1.0f) return;
@@ -267,8 +265,8 @@ std::vector<Point> Scribble::strokePoints(const Point& from, const Point& to, in
 void Scribble::removeTargetObserver(RenderTexture* surface) {
     if (!surface) return;
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->removeObserver(surface, kToBackground);
-    center->removeObserver(surface, kToForeground);
+    center->removeObserver(surface, EngineNotifications::comeToBackground);
+    center->removeObserver(surface, EngineNotifications::comeToForeground);
 }
 
 void Scribble::antiAliasing(RenderTexture* surface) {

@@ -30,9 +30,6 @@ public:
     void bindDefaultFramebuffer() override;
     Image* readFrame() override;
 
-    // The name posted to the notification centre just before the application enters the background.
-    static constexpr const char* kWillLoseFocusNotification = "NotifyGLViewWillLoseFocus";
-
 private:
     void handleEvent(const SDL_Event& event);
     void updateDrawableSize();

@@ -8,6 +8,7 @@
 
 #include "engine/Director.h"
 #include "engine/base/RefPtr.h"
+#include "engine/event/EngineNotifications.h"
 #include "engine/event/KeypadDelegate.h"
 #include "engine/event/KeypadDispatcher.h"
 #include "engine/event/NotificationCenter.h"
@@ -152,7 +153,9 @@ TEST_F(SdlBackendTest, KeysFocusAndClose) {
     push(window(SDL_WINDOWEVENT_FOCUS_GAINED));
     backend_.pollEvents();
     EXPECT_EQ(keys_.log, "back back menu ");
-    EXPECT_EQ(log_, "NotifyGLViewWillLoseFocus ");
+    // Focus first, then background: render textures keep their pixels before the application is told.
+    EXPECT_EQ(log_, std::string(engine::EngineNotifications::willLoseFocus) + " " +
+                        engine::EngineNotifications::comeToBackground + " ");
     EXPECT_EQ(appLog, "background foreground ");
     EXPECT_FALSE(backend_.shouldQuit());
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/event/EngineNotifications.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
@@ -110,13 +111,13 @@ TEST_F(RenderTextureGLTest, PixelsSurviveATripToTheBackgroundUnlessItOptedOut) {
     RenderTexture* kept = paintedTexture();
     RenderTexture* optedOut = paintedTexture();
     NotificationCenter* center = NotificationCenter::getInstance();
-    center->removeObserver(optedOut, "event_come_to_background");
-    center->removeObserver(optedOut, "event_come_to_foreground");
-    center->postNotification("event_come_to_background");
+    center->removeObserver(optedOut, engine::EngineNotifications::comeToBackground);
+    center->removeObserver(optedOut, engine::EngineNotifications::comeToForeground);
+    center->postNotification(engine::EngineNotifications::comeToBackground);
     // What a lost context would leave behind.
     kept->clear(0, 0, 0, 0);
     optedOut->clear(0, 0, 0, 0);
-    center->postNotification("event_come_to_foreground");
+    center->postNotification(engine::EngineNotifications::comeToForeground);
     EXPECT_TRUE(isColor(kept->newImage()->pixelAt(95, 5), kGreen));
     EXPECT_TRUE(isColor(optedOut->newImage()->pixelAt(95, 5), kClear));
 }
@@ -124,12 +125,13 @@ TEST_F(RenderTextureGLTest, PixelsSurviveATripToTheBackgroundUnlessItOptedOut) {
 TEST_F(RenderTextureGLTest, ObserversGoWithTheTexture) {
     RenderTexture* rt = RenderTexture::create(8, 8);
     rt->retain();
-    EXPECT_TRUE(NotificationCenter::getInstance()->hasObserver(rt, "event_come_to_background"));
+    EXPECT_TRUE(
+        NotificationCenter::getInstance()->hasObserver(rt, engine::EngineNotifications::comeToBackground));
     rt->release();
     AutoreleasePool::getInstance()->drain();
     // Posting after it is gone must not reach it.
-    NotificationCenter::getInstance()->postNotification("event_come_to_background");
-    NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
+    NotificationCenter::getInstance()->postNotification(engine::EngineNotifications::comeToBackground);
+    NotificationCenter::getInstance()->postNotification(engine::EngineNotifications::comeToForeground);
 }
 
 TEST_F(RenderTextureGLTest, SavesAPngThatLoadsBackTheSame) {

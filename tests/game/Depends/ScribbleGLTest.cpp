@@ -12,6 +12,7 @@
 
 #include "engine/Director.h"
 #include "engine/base/Log.h"
+#include "engine/event/EngineNotifications.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/Image.h"
@@ -267,7 +268,8 @@ TEST_F(ScribbleGLTest, AlphaOutsideZeroToOneIsLoggedAndAppliedAllTheSame) {
 TEST_F(ScribbleGLTest, RemovedSurfaceNoLongerHearsBackgroundAndForeground) {
     RenderTexture* surface = RenderTexture::create(16, 16);
     NotificationCenter* center = NotificationCenter::getInstance();
-    const char* const names[] = {"event_come_to_background", "event_come_to_foreground"};
+    const char* const names[] = {engine::EngineNotifications::comeToBackground,
+                                 engine::EngineNotifications::comeToForeground};
     for (const char* name : names) EXPECT_TRUE(center->hasObserver(surface, name)) << name;
     Scribble::removeTargetObserver(surface);
     for (const char* name : names) EXPECT_FALSE(center->hasObserver(surface, name)) << name;

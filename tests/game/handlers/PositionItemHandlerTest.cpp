@@ -7,6 +7,7 @@
 #include "engine/base/RefPtr.h"
 #include "game/handlers/HandlerFixture.h"
 #include "shell/SoundUtil.h"
+#include "shell/GameNotifications.h"
 
 using engine::Point;
 using engine::Rect;
@@ -78,17 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
                                "Sounds/kitchen/dish_put.mp3", 0},
                     PlacedCase{kPositionPlate, 1, 0, Point(350, 350), "dismissHand showNextPlate",
                                "Sounds/kitchen/dish_put1.mp3", 0, 0.1},
-                    PlacedCase{kPositionDirtyClothes, 1, 0, Point(350, 350), "nextDirtyClothes",
+                    PlacedCase{kPositionDirtyClothes, 1, 0, Point(350, 350), GameNotifications::nextDirtyClothes,
                                "Sounds/wash/clothes_into_washmachine.mp3", 2},
-                    PlacedCase{kPositionCleanedClothes, 1, 0, Point(350, 350), "nextCleanedClothes",
+                    PlacedCase{kPositionCleanedClothes, 1, 0, Point(350, 350), GameNotifications::nextCleanedClothes,
                                "Sounds/wash/clothes_into_washmachine.mp3", 1},
-                    PlacedCase{kPositionIronClothes, 1, 0, Point(400, 444), "beginIronClothes", "", 1},
-                    PlacedCase{kPositionIronClothes, 1, 1, Point(800, 888), "beginIronClothes", "", 1},
-                    PlacedCase{kPositionIronedClothes, 4, 0, Point(574, 188.5f), "nextIronClothes",
+                    PlacedCase{kPositionIronClothes, 1, 0, Point(400, 444), GameNotifications::beginIronClothes, "", 1},
+                    PlacedCase{kPositionIronClothes, 1, 1, Point(800, 888), GameNotifications::beginIronClothes, "", 1},
+                    PlacedCase{kPositionIronedClothes, 4, 0, Point(574, 188.5f), GameNotifications::nextIronClothes,
                                "Sounds/purchase/put.mp3", 0},
-                    PlacedCase{kPositionIronedClothes, 5, 0, Point(771, 188.5f), "nextIronClothes",
+                    PlacedCase{kPositionIronedClothes, 5, 0, Point(771, 188.5f), GameNotifications::nextIronClothes,
                                "Sounds/purchase/put.mp3", 0},
-                    PlacedCase{kPositionIronedClothes, 1, 1, Point(1148, 377), "nextIronClothes",
+                    PlacedCase{kPositionIronedClothes, 1, 1, Point(1148, 377), GameNotifications::nextIronClothes,
                                "Sounds/purchase/put.mp3", 0}));
 
 TEST_F(PositionItemHandlerTest, DirtyClothesSpinFadeAndShrinkIntoTheDrum) {
@@ -245,12 +246,12 @@ TEST_F(PositionItemHandlerTest, DetergentOverTheWasherPoursOnceAndStaysHome) {
     EXPECT_TRUE(posts.empty());
     seconds(0.1);
     EXPECT_FLOAT_EQ(item->getRotation(), 0);
-    EXPECT_EQ(postedNames(), "unlockWashMenu");
+    EXPECT_EQ(postedNames(), GameNotifications::unlockWashMenu);
     seconds(0.5);  // the fly-back home
     EXPECT_EQ(item->getPosition(), kStart);
     EXPECT_FALSE(item->getTouchable());
     EXPECT_EQ(item->getNumberOfRunningActions(), 0u);  // no hop after the pouring
-    EXPECT_EQ(postedNames(), "unlockWashMenu");
+    EXPECT_EQ(postedNames(), GameNotifications::unlockWashMenu);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/handlers/HandlerFixture.h"
 #include "game/handlers/Pictures.h"
 #include "shell/Util.h"
+#include "shell/GameNotifications.h"
 
 using engine::Point;
 using engine::Rect;
@@ -74,7 +75,7 @@ TEST_F(TowelHandlerGLTest, EightyThreeRubStepsLeaveOpacitySixTheEightyFourthHide
     rub(1, Point(100, 100));
     EXPECT_EQ(blot->getOpacity(), 3);
     EXPECT_FALSE(blot->isVisible());
-    EXPECT_EQ(postedNames(), "diningOffHand");  // done is told only when the finger is lifted
+    EXPECT_EQ(postedNames(), GameNotifications::diningOffHand);  // done is told only when the finger is lifted
     const Point released = towel->getPosition();
     touch(Phase::Ended, released);
     EXPECT_EQ(postedNames(), "diningOffHand towelWorkDone");
@@ -92,7 +93,7 @@ TEST_F(TowelHandlerGLTest, RubbingOutsideEveryTargetChangesNothingAndLiftingThen
     touch(Phase::Ended, Point(400, 400));
     EXPECT_EQ(blot->getOpacity(), 255);
     EXPECT_EQ(handler.getRubCounter(), 255);
-    EXPECT_EQ(postedNames(), "diningOffHand");
+    EXPECT_EQ(postedNames(), GameNotifications::diningOffHand);
     EXPECT_TRUE(towel->getTouchable());
 }
 
@@ -176,7 +177,7 @@ TEST_F(TowelHandlerGLTest, GrabbingASpongeClearsTheBubblesAndSwitchesToItsOwnPic
     touch(Phase::Began, sponge->getPosition());
     EXPECT_EQ(bubbles->getBubbleCount(), 0);
     EXPECT_EQ(sponge->getZOrder(), 1);
-    EXPECT_EQ(postedNames(), "spongeNoticeCancel");
+    EXPECT_EQ(postedNames(), GameNotifications::spongeNoticeCancel);
     bubbles->addBubble(Point(10, 50));
     engine::Texture2D* own =
         engine::TextureCache::getInstance()->addImage(Util::getContentFilePath("wash_dishes/bubble_2.png"));
@@ -205,7 +206,7 @@ TEST_F(TowelHandlerGLTest, AFinishedIronStrokeShowsStarsReportsAndStillFliesBack
     EXPECT_EQ(wrinkles->getOpacity(), 255);  // ready for the next clothes item
     const size_t childrenBefore = clothes->getChildrenCount();
     touch(Phase::Ended, Point(400, 380));
-    EXPECT_EQ(postedNames(), "putIronedClothes");
+    EXPECT_EQ(postedNames(), GameNotifications::putIronedClothes);
     EXPECT_FALSE(iron->getTouchable());
     ASSERT_EQ(clothes->getChildrenCount(), childrenBefore + 1);
     EXPECT_NE(dynamic_cast<engine::ParticleSystem*>(clothes->getChildren().back()), nullptr);

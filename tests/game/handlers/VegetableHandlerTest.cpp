@@ -5,6 +5,7 @@
 #include "engine/base/Integer.h"
 #include "game/handlers/HandlerFixture.h"
 #include "handlers/PutVegetableHandler.h"
+#include "shell/GameNotifications.h"
 
 using engine::Point;
 using engine::Rect;
@@ -64,7 +65,7 @@ TEST_F(VegetableHandlerTest, AWantedGoodFadesIntoTheCarReportsItsTagAndIsBackSoo
         frame(12);
         EXPECT_EQ(good->getPosition(), c.intoCar);
         EXPECT_EQ(good->getOpacity(), 0);
-        ASSERT_EQ(postedNames(), "updateHintData");
+        ASSERT_EQ(postedNames(), GameNotifications::updateHintData);
         auto* tag = dynamic_cast<engine::Integer*>(posts[0].object.get());
         ASSERT_NE(tag, nullptr);
         EXPECT_EQ(tag->getValue(), 7);
@@ -138,7 +139,7 @@ TEST_F(PutVegetableHandlerTest, AGoodDroppedInItsPlaceGlidesThereAndPopsBeforeTh
     EXPECT_TRUE(posts.empty());
     seconds(0.1);
     EXPECT_FLOAT_EQ(good->getScale(), 1.0f);
-    EXPECT_EQ(postedNames(), "showNextItem");
+    EXPECT_EQ(postedNames(), GameNotifications::showNextItem);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "handlers/WashDishHandler.h"
 
 #include "game/handlers/HandlerFixture.h"
+#include "shell/GameNotifications.h"
 
 using engine::Point;
 using engine::Rect;
@@ -40,7 +41,7 @@ TEST_F(WashDishHandlerTest, ADishDroppedInTheSinkGlidesToItsPlaceThenCallsTheSpo
         drag(dish, {Point(400, 300)});
         EXPECT_FALSE(dish->getTouchable());
         seconds(0.45);
-        EXPECT_EQ(postedNames(), "dismissHand");
+        EXPECT_EQ(postedNames(), GameNotifications::dismissHand);
         seconds(0.1);
         EXPECT_EQ(dish->getPosition(), c.place);
         EXPECT_EQ(postedNames(), "dismissHand spongeNotice");

@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/event/EngineNotifications.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
@@ -40,7 +41,7 @@ TEST(RendererLaunchGLTest, ALaterSurfaceRestoresDrawingWithoutRestartingTheGame)
     int posts = 0;
     int tag = 0;
     NotificationCenter::getInstance()->addObserver(
-        &tag, [&](Ref*) { ++posts; }, "event_come_to_foreground");
+        &tag, [&](Ref*) { ++posts; }, engine::EngineNotifications::comeToForeground);
     RendererLaunch::surfaceCreated(800, 480);  // the context was lost and made again, at another size
 
     EXPECT_EQ(RendererLaunch::application(), app) << "no second GameApp";
