@@ -1,30 +1,22 @@
 #include "activities/BedroomLayer.h"
 
-#include <cstdio>
-
 #include "Depends/Scribble/Scribble.h"
+#include "activities/EraserBrush.h"
 #include "activities/FinishEffect.h"
 #include "effects/DaubSprite.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "kit/TargetRectMoveItem.h"
-#include "shell/ScreenValues.h"
+#include "shell/DesignSpace.h"
+#include "shell/GameNotifications.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
-#include "shell/GameNotifications.h"
 
 using engine::Point;
 
 namespace {
-
-// Design points of the standard set; the HD set doubles them.
-float hd(float v) {
-    return resourceType == 1 ? v * 2 : v;
-}
-Point hd(float x, float y) {
-    return Point(hd(x), hd(y));
-}
 
 struct BallEntry {
     Point start;
@@ -51,22 +43,10 @@ const Point kMopShown(804.5f, 352.5f);
 }  // namespace
 
 BedroomLayer* BedroomLayer::create() {
-    auto* layer = new BedroomLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleasedIfInit(new BedroomLayer(), &BedroomLayer::init);
 }
 
-BedroomLayer::BedroomLayer() {
-    scribble_ = new Scribble(Util::getUISprite("pen/brush_96.png"));
-    scribble_->setBrushShader();
-    scribble_->setTargetSolid(true);
-    scribble_->setTargetAlphaTestValue(0);
-    scribble_->setBrushType(ScribbleBrushTypeErase);
-}
+BedroomLayer::BedroomLayer() : scribble_(EraserBrush::create()) {}
 
 BedroomLayer::~BedroomLayer() {
     delete scribble_;
@@ -82,7 +62,7 @@ bool BedroomLayer::init() {
 void BedroomLayer::initBlot() {
     blot_ = DaubSprite::create(scribble_, Util::getContentSprite("bedroom/blot.png"));
     if (!blot_) return;
-    blot_->setPosition(hd(kBlot.x, kBlot.y));
+    blot_->setPosition(hd(kBlot));
     blot_->show();
     addChild(blot_, 0);
 }
@@ -91,10 +71,10 @@ void BedroomLayer::initTrash() {
     trashFront_ = Util::getContentSprite("bedroom/trash_1.png");
     trashBack_ = Util::getContentSprite("bedroom/trash_2.png");
     if (!trashFront_ || !trashBack_) return;
-    for (engine::Sprite* half : {trashFront_, trashBack_}) half->setPosition(hd(kBinHidden.x, kBinHidden.y));
+    for (engine::Sprite* half : {trashFront_, trashBack_}) half->setPosition(hd(kBinHidden));
     addChild(trashFront_, 2);
     addChild(trashBack_, 1);
-    const Point shown = hd(kBinShown.x, kBinShown.y);
+    const Point shown = hd(kBinShown);
     trashFront_->runAction(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, shown)));
     trashBack_->runAction(
         engine::Sequence::create(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, shown)),
@@ -104,17 +84,16 @@ void BedroomLayer::initTrash() {
 void BedroomLayer::initSpitball() {
     for (int i = 1; i <= 4; ++i) {
         const BallEntry& entry = kBalls[i - 1];
-        char name[48];
-        std::snprintf(name, sizeof name, "bedroom/spitball_%d.png", i);
-        TargetRectMoveItem* ball = TargetRectMoveItem::create(Util::getContentFilePath(name).c_str());
-        ball->setPosition(hd(entry.start.x, entry.start.y));
+        TargetRectMoveItem* ball = TargetRectMoveItem::create(
+            Util::getContentFilePath(Util::numberedName("bedroom/spitball_%d.png", i)).c_str());
+        ball->setPosition(hd(entry.start));
         ball->setTag(i - 1);
         ball->setMoveRect(engine::Rect(hd(0, 100), engine::Size(screenSize.width, screenSize.height * 0.6f)));
         addChild(ball, 0);
         pickHandlers_[static_cast<size_t>(i - 1)].init(ball, trashFront_, kPickBedroomSpitball);
         ball->runAction(engine::Sequence::create({
             engine::DelayTime::create(entry.delay),
-            engine::Spawn::create(engine::MoveTo::create(1.0f, hd(entry.end.x, entry.end.y)),
+            engine::Spawn::create(engine::MoveTo::create(1.0f, hd(entry.end)),
                                   engine::RotateTo::create(1.0f, entry.rotation)),
             engine::CallFunc::create([this] { showSpitBallSound(); }),
             engine::CallFuncN::create([this](engine::Node* node) { spitballShowDone(node); }),
@@ -128,16 +107,14 @@ void BedroomLayer::showSpitBallSound() {
 
 void BedroomLayer::spitballShowDone(engine::Node* node) {
     auto* ball = static_cast<TargetRectMoveItem*>(node);
-    char name[48];
-    std::snprintf(name, sizeof name, "bedroom/spitball_%d_1.png", ball->getTag() + 1);
-    if (engine::Sprite* lying = Util::getContentSprite(name)) ball->setDisplayFrame(lying->getDisplayFrame());
+    Util::setContentPicture(ball, Util::numberedName("bedroom/spitball_%d_1.png", ball->getTag() + 1));
     ball->setTouchable(true);
 }
 
 void BedroomLayer::updateSpitballCount() {
     ++pickCount_;
     if (pickCount_ <= 4) return;
-    const Point gone = hd(kBinGone.x, kBinGone.y);
+    const Point gone = hd(kBinGone);
     for (engine::Sprite* half : {trashFront_, trashBack_}) {
         if (half) half->runAction(engine::EaseBackIn::create(engine::MoveTo::create(0.5f, gone)));
     }
@@ -148,18 +125,18 @@ void BedroomLayer::initMop() {
     TargetRectMoveItem* mop = TargetRectMoveItem::create(Util::getContentFilePath("bedroom/mop.png").c_str());
     mop->setTouchable(true);
     mop->setMovingSoundEffect("Sounds/clean/comb_use.mp3");
-    mop->setPosition(hd(kMopOffstage.x, kMopOffstage.y));
+    mop->setPosition(hd(kMopOffstage));
     const engine::Size size = mop->getContentSize();
     mop->setMoveRect(
         engine::Rect(Point(size.width * 0.3f, size.height * 0.45f),
                      engine::Size(screenSize.width - size.width * 0.3f, screenSize.height * 0.6f)));
     addChild(mop, 0);
     if (blot_) mopHandler_.init(mop, blot_, kScribbleMop);
-    mop->runAction(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, hd(kMopShown.x, kMopShown.y))));
+    mop->runAction(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, hd(kMopShown))));
 }
 
 void BedroomLayer::finishEffect() {
-    FinishEffect::play(this, "scene_select/star.plist", 3.0f, [this] { bedroomLayerFinish(); });
+    FinishEffect::play(this, FinishEffect::cheer(3), [this] { bedroomLayerFinish(); });
 }
 
 void BedroomLayer::bedroomLayerFinish() {

@@ -8,11 +8,28 @@
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
 
-void FinishEffect::play(engine::Node* layer, const char* particleFile, float delaySeconds,
-                        const std::function<void()>& then) {
-    const auto& clips = SoundUtil::kPositiveClips;
-    SoundUtil::getInstance()->playSound(clips[static_cast<size_t>(lrand48() % 3)]);
-    if (engine::ParticleSystem* burst = engine::ParticleSystem::create(Util::getUIFilePath(particleFile))) {
+FinishEffect::Options FinishEffect::cheer(float delaySeconds) {
+    return {kStarParticles, false, true, delaySeconds};
+}
+
+FinishEffect::Options FinishEffect::bigStars(float delaySeconds) {
+    return {kBigStarParticles, true, false, delaySeconds};
+}
+
+FinishEffect::Options FinishEffect::bigStarsAndCheer(float delaySeconds) {
+    return {kBigStarParticles, true, true, delaySeconds};
+}
+
+void FinishEffect::play(engine::Node* layer, const Options& options, const std::function<void()>& then) {
+    SoundUtil* sound = SoundUtil::getInstance();
+    if (options.bigStarsSound) sound->playSound(kBigStarsSound);
+    if (options.cheer) {
+        // Only a cheering finish draws a random number: the others leave the game's sequence alone.
+        const auto& clips = SoundUtil::kPositiveClips;
+        sound->playSound(clips[static_cast<size_t>(lrand48() % 3)]);
+    }
+    if (engine::ParticleSystem* burst =
+            engine::ParticleSystem::create(Util::getUIFilePath(options.particleFile))) {
         burst->setAutoRemoveOnFinish(true);
         // The screen's centre in full-screen coordinates, seen from the layer (which may be offset by
         // margins).
@@ -20,6 +37,6 @@ void FinishEffect::play(engine::Node* layer, const char* particleFile, float del
             layer->convertToNodeSpace(engine::Point(screenSize.width * 0.5f, screenSize.height * 0.5f)));
         layer->addChild(burst, 100);
     }
-    layer->runAction(
-        engine::Sequence::create(engine::DelayTime::create(delaySeconds), engine::CallFunc::create(then)));
+    layer->runAction(engine::Sequence::create(engine::DelayTime::create(options.delaySeconds),
+                                              engine::CallFunc::create(then)));
 }

@@ -1,25 +1,22 @@
 #include "activities/KitchenLayer.h"
 
 #include "Depends/Scribble/Scribble.h"
+#include "activities/EraserBrush.h"
 #include "activities/FinishEffect.h"
 #include "effects/DaubSprite.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "kit/TargetRectMoveItem.h"
-#include "shell/ScreenValues.h"
+#include "shell/DesignSpace.h"
+#include "shell/GameNotifications.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
-#include "shell/GameNotifications.h"
 
 using engine::Point;
 
 namespace {
-
-// Design points of the standard set; the HD set doubles them.
-Point hd(float x, float y) {
-    return resourceType == 1 ? Point(x * 2, y * 2) : Point(x, y);
-}
 
 const Point kDesk(558, 440);
 const Point kSmear(490.5f, 392);
@@ -31,22 +28,10 @@ constexpr float kSlideSeconds = 0.3f;
 }  // namespace
 
 KitchenLayer* KitchenLayer::create() {
-    auto* layer = new KitchenLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleasedIfInit(new KitchenLayer(), &KitchenLayer::init);
 }
 
-KitchenLayer::KitchenLayer() {
-    scribble_ = new Scribble(Util::getUISprite("pen/brush_96.png"));
-    scribble_->setBrushShader();
-    scribble_->setTargetSolid(true);
-    scribble_->setTargetAlphaTestValue(0);
-    scribble_->setBrushType(ScribbleBrushTypeErase);
-}
+KitchenLayer::KitchenLayer() : scribble_(EraserBrush::create()) {}
 
 KitchenLayer::~KitchenLayer() {
     delete scribble_;
@@ -55,7 +40,7 @@ KitchenLayer::~KitchenLayer() {
 bool KitchenLayer::init() {
     if (!engine::Layer::init()) return false;
     if (engine::Sprite* desk = Util::getContentSprite("kitchen/desk.png")) {
-        desk->setPosition(hd(kDesk.x, kDesk.y));
+        desk->setPosition(hd(kDesk));
         addChild(desk, 0);
     }
     initBlot();
@@ -65,7 +50,7 @@ bool KitchenLayer::init() {
 void KitchenLayer::initBlot() {
     smear_ = DaubSprite::create(scribble_, Util::getContentSprite("kitchen/desk_blot.png"));
     if (smear_) {
-        smear_->setPosition(hd(kSmear.x, kSmear.y));
+        smear_->setPosition(hd(kSmear));
         smear_->show();
         addChild(smear_, 0);
     }
@@ -75,30 +60,28 @@ void KitchenLayer::initBlot() {
 void KitchenLayer::showHand() {
     hand_ = Util::getContentSprite("dining_table/hand.png");
     if (hand_) {
-        hand_->setPosition(hd(kOffstage.x, kOffstage.y));
+        hand_->setPosition(hd(kOffstage));
         addChild(hand_, 0);
     }
     TargetRectMoveItem* towel =
         TargetRectMoveItem::create(Util::getContentFilePath("dining_table/towel.png").c_str());
     towel->setTouchable(true);
     towel->setMovingSoundEffect("Sounds/clean/comb_use.mp3");
-    towel->setPosition(hd(kOffstage.x, kOffstage.y));
-    const Point origin = hd(68, 100);
-    const Point size = hd(1200, 545);
-    towel->setMoveRect(engine::Rect(origin, engine::Size(size.x, size.y)));
+    towel->setPosition(hd(kOffstage));
+    towel->setMoveRect(hd(engine::Rect(68, 100, 1200, 545)));
     addChild(towel, 0);
     if (smear_) towelHandler_.init(towel, smear_, kScribbleKitchenTowel);
-    towel->runAction(engine::MoveTo::create(kSlideSeconds, hd(kTowelShown.x, kTowelShown.y)));
-    if (hand_) hand_->runAction(engine::MoveTo::create(kSlideSeconds, hd(kHandShown.x, kHandShown.y)));
+    towel->runAction(engine::MoveTo::create(kSlideSeconds, hd(kTowelShown)));
+    if (hand_) hand_->runAction(engine::MoveTo::create(kSlideSeconds, hd(kHandShown)));
     SoundUtil::getInstance()->playSound("Sounds/kitchen/hand.mp3");
 }
 
 void KitchenLayer::dismissHand() {
-    if (hand_) hand_->runAction(engine::MoveTo::create(kSlideSeconds, hd(kOffstage.x, kOffstage.y)));
+    if (hand_) hand_->runAction(engine::MoveTo::create(kSlideSeconds, hd(kOffstage)));
 }
 
 void KitchenLayer::finishEffect() {
-    FinishEffect::play(this, "scene_select/star.plist", 3.0f, [this] { kitchenLayerFinish(); });
+    FinishEffect::play(this, FinishEffect::cheer(3), [this] { kitchenLayerFinish(); });
 }
 
 void KitchenLayer::kitchenLayerFinish() {

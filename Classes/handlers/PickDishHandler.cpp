@@ -1,15 +1,14 @@
 #include "handlers/PickDishHandler.h"
 
-#include <cstdio>
-
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
+#include "shell/DesignSpace.h"
+#include "shell/GameNotifications.h"
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
-#include "shell/GameNotifications.h"
 
 using engine::Point;
 
@@ -20,9 +19,6 @@ constexpr float kJumpSeconds = 0.5f;
 constexpr float kJumpHeight = 300.0f;
 constexpr float kZOrderSwapDelay = 0.25f;
 
-float hd(float v) {
-    return resourceType == 1 ? v * 2 : v;
-}
 }  // namespace
 
 void PickDishHandler::init(TargetRectMoveItem* item, engine::Sprite* container, PickHandlerType type) {
@@ -34,10 +30,7 @@ void PickDishHandler::init(TargetRectMoveItem* item, engine::Sprite* container, 
 }
 
 void PickDishHandler::showBallPicture(const char* pattern) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, item_->getTag() + 1);
-    if (engine::Sprite* picture = Util::getContentSprite(name))
-        item_->setDisplayFrame(picture->getDisplayFrame());
+    Util::setContentPicture(item_, Util::numberedName(pattern, item_->getTag() + 1));
 }
 
 void PickDishHandler::itemTouchDidBegan(ItemBase*, engine::Touch*) {
@@ -73,9 +66,9 @@ bool PickDishHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
                                      engine::CallFunc::create([this] { actionIsDone(); })));
     } else {
         item_->setTouchable(false);
-        item_->runAction(engine::Sequence::create(
-            engine::JumpTo::create(kJumpSeconds, Point(hd(kBinLanding.x), hd(kBinLanding.y)), kJumpHeight, 1),
-            engine::CallFunc::create([this] { actionIsDone(); })));
+        item_->runAction(
+            engine::Sequence::create(engine::JumpTo::create(kJumpSeconds, hd(kBinLanding), kJumpHeight, 1),
+                                     engine::CallFunc::create([this] { actionIsDone(); })));
         item_->runAction(engine::Sequence::create(engine::DelayTime::create(kZOrderSwapDelay),
                                                   engine::CallFunc::create([this] { changeZOrder(); })));
     }

@@ -1,16 +1,16 @@
 #include "handlers/PositionItemHandler.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
+#include "shell/DesignSpace.h"
+#include "shell/GameNotifications.h"
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
-#include "shell/GameNotifications.h"
 
 using namespace engine;
 
@@ -27,10 +27,6 @@ const Point kShelfLeft(574, 188.5f);   // ironed clothes with tags 1 to 4
 const Point kShelfRight(771, 188.5f);  // tags 5 to 8
 const Point kPourPlace(510, 610);
 constexpr float kHopHeight = 20;
-
-Point hd(const Point& p) {
-    return resourceType == 1 ? p * 2 : p;
-}
 
 void post(const char* name, Ref* object = nullptr) {
     NotificationCenter::getInstance()->postNotification(name, object);
@@ -63,14 +59,11 @@ void PositionItemHandler::init(TargetRectMoveItem* item, Sprite* target, Positio
 }
 
 std::string PositionItemHandler::pictureName(const char* pattern) const {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, item_->getTag());
-    return name;
+    return Util::numberedName(pattern, item_->getTag());
 }
 
 void PositionItemHandler::showPicture(const char* pattern) {
-    if (Sprite* picture = Util::getContentSprite(pictureName(pattern)))
-        item_->setDisplayFrame(picture->getDisplayFrame());
+    Util::setContentPicture(item_, pictureName(pattern));
 }
 
 void PositionItemHandler::itemTouchDidBegan(ItemBase*, Touch*) {
@@ -254,7 +247,9 @@ void PositionItemHandler::actionIsDone() {
                 item_->removeFromParentAndCleanup(true);
                 item_ = nullptr;
             }
-            post(type_ == kPositionDiningDish ? GameNotifications::showNextDish : GameNotifications::showNextPlate, placedMarker);
+            post(type_ == kPositionDiningDish ? GameNotifications::showNextDish
+                                              : GameNotifications::showNextPlate,
+                 placedMarker);
             break;
         case kPositionDirtyClothes:
             post(GameNotifications::nextDirtyClothes);

@@ -3,8 +3,9 @@
 #include "effects/DaubSprite.h"
 #include "engine/base/Log.h"
 #include "engine/event/NotificationCenter.h"
-#include "shell/ScreenValues.h"
+#include "shell/DesignSpace.h"
 #include "shell/GameNotifications.h"
+#include "shell/ScreenValues.h"
 
 using engine::Point;
 
@@ -39,10 +40,9 @@ void ScribbleHandler::itemTouchDidBegan(ItemBase*, engine::Touch*) {
 }
 
 void ScribbleHandler::itemTouchDidMoved(ItemBase*, engine::Touch*) {
-    const float scale = resourceType == 1 ? 2.0f : 1.0f;
     const Point anchor = tool_->getParent() ? tool_->getParent()->convertToWorldSpace(tool_->getPosition())
                                             : tool_->getPosition();
-    dirt_->paint(anchor - ruleFor(type_).contactOffset * scale);
+    dirt_->paint(anchor - hd(ruleFor(type_).contactOffset));
 }
 
 void ScribbleHandler::itemTouchDidEnded(ItemBase*, engine::Touch*) {

@@ -1,7 +1,6 @@
 #include "handlers/TowelHandler.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "effects/BubbleNode.h"
 #include "engine/actions/Actions.h"
@@ -10,11 +9,12 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "shell/DesignSpace.h"
+#include "shell/GameNotifications.h"
 #include "shell/NodeHelper.h"
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
-#include "shell/GameNotifications.h"
 
 using namespace engine;
 
@@ -98,9 +98,8 @@ bool TowelHandler::isAtTargetTransparentPoint(const Point& p) const {
 void TowelHandler::changeBubble(int n) {
     if (!bubbleNode_) return;
     bubbleNode_->removeAllBubble();
-    char name[48];
-    std::snprintf(name, sizeof name, "wash_dishes/bubble_%d.png", n + 1);
-    bubbleNode_->changeBubble(Util::getContentFilePath(name));
+    bubbleNode_->changeBubble(
+        Util::getContentFilePath(Util::numberedName("wash_dishes/bubble_%d.png", n + 1)));
 }
 
 void TowelHandler::itemTouchDidBegan(ItemBase*, Touch*) {
@@ -167,9 +166,8 @@ void TowelHandler::itemTouchDidEnded(ItemBase*, Touch*) {
         case kTowelDining:
             if (target_->isVisible()) return;
             tool_->setTouchable(false);
-            tool_->runAction(EaseBackIn::create(MoveTo::create(
-                0.5f,
-                tool_->getPosition() + Point(resourceType == 1 ? 2 * kFlyOffDistance : kFlyOffDistance, 0))));
+            tool_->runAction(EaseBackIn::create(
+                MoveTo::create(0.5f, tool_->getPosition() + Point(hd(kFlyOffDistance), 0))));
             post(GameNotifications::towelWorkDone);
             break;
         case kTowelSponge:

@@ -6,8 +6,9 @@
 #include "engine/event/NotificationCenter.h"
 #include "engine/event/Touch.h"
 #include "engine/scene/Sprite.h"
-#include "shell/ScreenValues.h"
+#include "shell/DesignSpace.h"
 #include "shell/GameNotifications.h"
+#include "shell/ScreenValues.h"
 
 using namespace engine;
 
@@ -15,9 +16,6 @@ namespace {
 constexpr float kIntoCarSeconds = 0.2f;
 const Point kIntoCarOffset(-80, 80);  // from the car's position, design points of the standard set
 
-float hd(float v) {
-    return resourceType == 1 ? v * 2 : v;
-}
 }  // namespace
 
 void VegetableHandler::init(TargetRectMoveItem* item, Sprite* car) {
@@ -40,7 +38,7 @@ void VegetableHandler::itemTouchDidBegan(ItemBase*, Touch* touch) {
 }
 
 bool VegetableHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
-    const Point intoCar = car_->getPosition() + Point(hd(kIntoCarOffset.x), hd(kIntoCarOffset.y));
+    const Point intoCar = car_->getPosition() + hd(kIntoCarOffset);
     item_->runAction(Sequence::create(
         Spawn::create(FadeOut::create(kIntoCarSeconds), MoveTo::create(kIntoCarSeconds, intoCar)),
         CallFunc::create([this] { actionIsDone(); })));
@@ -48,7 +46,8 @@ bool VegetableHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
 }
 
 void VegetableHandler::actionIsDone() {
-    NotificationCenter::getInstance()->postNotification(GameNotifications::updateHintData, Integer::create(item_->getTag()));
+    NotificationCenter::getInstance()->postNotification(GameNotifications::updateHintData,
+                                                        Integer::create(item_->getTag()));
     item_->backToStartLocation();
 }
 

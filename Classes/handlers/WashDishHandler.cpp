@@ -3,8 +3,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/event/NotificationCenter.h"
-#include "shell/ScreenValues.h"
+#include "shell/DesignSpace.h"
 #include "shell/GameNotifications.h"
+#include "shell/ScreenValues.h"
 
 using namespace engine;
 
@@ -36,7 +37,7 @@ void WashDishHandler::itemDidMoveOutTargetRect(TargetRectMoveItem*, int) {
 
 bool WashDishHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
     dish_->setTouchable(false);
-    const Point place = resourceType == 1 ? kWashingPlace * 2 : kWashingPlace;
+    const Point place = hd(kWashingPlace);
     dish_->runAction(
         Sequence::create(MoveTo::create(0.5f, place), CallFunc::create([this] { actionIsDone(); })));
     return true;

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "scenes/Dialog.h"
 #include "scenes/SceneButtons.h"
+#include "shell/DesignSpace.h"
 #include "shell/KeypadDispatchCenter.h"
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
@@ -98,7 +99,7 @@ void BaseScene::backToHome() {
 
 void BaseScene::openDialog(const char* text) {
     dialogOpen_ = true;
-    const Size size = resourceType == 1 ? Size(1200, 660) : Size(600, 330);
+    const Size size = hd(Size(600, 330));
     Dialog* dialog =
         Dialog::create(size, reinterpret_cast<void*>(static_cast<intptr_t>(1)), Dialog::kTypeTwoButtons);
     if (!dialog) {

@@ -30,6 +30,12 @@ bool ChoreScene::initChore() {
     return true;
 }
 
+Scene* ChoreScene::holding(ChoreScene* chores) {
+    Scene* holder = Scene::create();
+    if (holder && chores) holder->addChild(chores);
+    return holder;
+}
+
 void ChoreScene::showLayer(size_t index) {
     if (activityLayer_) {
         activityLayer_->removeFromParentAndCleanup(true);
@@ -44,10 +50,7 @@ void ChoreScene::showLayer(size_t index) {
 void ChoreScene::goToStage(int stage) {
     if (stage < 1 || stage > static_cast<int>(stages_.size())) return;
     const size_t index = static_cast<size_t>(stage - 1);
-    if (background_) {
-        if (Sprite* picture = Util::getUISprite(stages_[index].background))
-            background_->setDisplayFrame(picture->getDisplayFrame());
-    }
+    Util::setUIPicture(background_, stages_[index].background);
     showLayer(index);
     stage_ = stage;
 }
@@ -57,12 +60,25 @@ void ChoreScene::stageDone(int stage) {
         goToStage(stage + 1);
         return;
     }
-    if (nextPage_ > 0) fadeToSelection(nextPage_);
+    endChoreSet();
+}
+
+void ChoreScene::endChoreSet() {
+    // Once: a set ending a second time, or after the player's answer, is not heard.
+    if (leaving_ || nextPage_ <= 0) return;
+    fadeToSelection(nextPage_);
+}
+
+void ChoreScene::leaveFor(Scene* next) {
+    // The player's answer always goes, even over a set that has just ended: what the child asked wins.
+    leaving_ = true;
+    // The layers' notifications must not move a scene on its way out (a fade keeps it running for 1 s).
+    stopObservingStages();
+    Director::getInstance()->replaceScene(next);
 }
 
 void ChoreScene::fadeToSelection(int page) {
-    Director::getInstance()->replaceScene(
-        TransitionFade::create(kFadeTime, SelectScene::createScene(page), Color3B::white()));
+    leaveFor(TransitionFade::create(kFadeTime, SelectScene::createScene(page), Color3B::white()));
 }
 
 void ChoreScene::backPreScene() {
@@ -77,10 +93,9 @@ void ChoreScene::onNegativeClick(void*) {
 
 void ChoreScene::onPositiveClick(void*) {
     setDialogOpen(false);
-    Director* director = Director::getInstance();
     if (isGoingHome()) {
         setGoingHome(false);
-        director->replaceScene(TransitionFade::create(kFadeTime, MainScene::scene(), Color3B::white()));
+        leaveFor(TransitionFade::create(kFadeTime, MainScene::scene(), Color3B::white()));
         return;
     }
     switch (stages_[static_cast<size_t>(stage_ - 1)].back) {
@@ -88,7 +103,7 @@ void ChoreScene::onPositiveClick(void*) {
             fadeToSelection(ownPage_);
             break;
         case ChoreStage::Back::RestartSet:
-            director->replaceScene(freshScene());
+            leaveFor(freshScene());
             break;
         case ChoreStage::Back::PreviousStage:
             goToStage(stage_ - 1);
@@ -117,6 +132,7 @@ void ChoreScene::stopObservingStages() {
 void ChoreScene::onExitTransitionDidStart() {
     // A fade keeps the old scene running for its second; a chore finishing then must not open another
     // stage or start another scene change.
+    leaving_ = true;
     stopObservingStages();
     BaseScene::onExitTransitionDidStart();
 }

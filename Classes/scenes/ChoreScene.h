@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "activities/ChoreSetHost.h"
+#include "engine/base/Autoreleased.h"
 #include "scenes/BaseScene.h"
 #include "scenes/ChoreStage.h"
 
@@ -13,7 +15,7 @@ class Layer;
 class Sprite;
 }  // namespace engine
 
-class ChoreScene : public BaseScene {
+class ChoreScene : public BaseScene, public ChoreSetHost {
 public:
     static constexpr float kFadeTime = 1.0f;
 
@@ -24,6 +26,11 @@ public:
     void onExit() override;
     // Once the scene has started to leave, its layers no longer move it on: the player's answer stands.
     void onExitTransitionDidStart() override;
+    // The set is over: fade to the selection on the set's next page, once. The last stage's done
+    // notification comes here; an activity that ends the set itself calls it through ChoreSetHost. Does
+    // nothing once the scene has asked for another scene (Back or home confirmed, the set ended) or has
+    // started to leave.
+    void endChoreSet() override;
 
     // 1-based: the stage on screen.
     int getStage() const { return stage_; }
@@ -33,10 +40,16 @@ public:
     const std::vector<ChoreStage>& getStages() const { return stages_; }
 
 protected:
-    // `ownPage`: the set's selection page; `nextPage`: the page opened when the set is done (0: none,
-    // the last layer opens it itself).
+    // `ownPage`: the set's selection page; `nextPage`: the page opened when the set is done.
     ChoreScene(std::vector<ChoreStage> stages, int ownPage, int nextPage);
     bool initChore();
+    // The factory bodies of the four sets: `chores` initialised and autoreleased, or null; a plain scene
+    // holding it (empty when it is null).
+    template <class Set>
+    static Set* createChore(Set* chores) {
+        return engine::autoreleasedIfInit(chores, &ChoreScene::initChore);
+    }
+    static engine::Scene* holding(ChoreScene* chores);
     // A plain scene holding a new scene of the same set (the restart).
     virtual engine::Scene* freshScene() const = 0;
     // Shows `stage` (1-based) in place: new background picture, new activity layer; the rest stays.
@@ -48,6 +61,8 @@ private:
     // Swaps in a new activity layer for stage `stage` (0-based index).
     void showLayer(size_t index);
     void fadeToSelection(int page);
+    // Every scene change this scene asks for goes through here: from then on the set's end is not heard.
+    void leaveFor(engine::Scene* next);
     void stopObservingStages();
 
     std::vector<ChoreStage> stages_;
@@ -56,4 +71,5 @@ private:
     engine::Sprite* background_ = nullptr;
     engine::Layer* activityLayer_ = nullptr;
     int stage_ = 1;
+    bool leaving_ = false;
 };

@@ -17,7 +17,7 @@ struct ChoreStage {
 
     const char* background;  // a picture under the "UI" root
     LayerFactory makeLayer;
-    // Posted by the layer when it is done; null when the layer ends the set itself.
+    // Posted by the layer when it is done; null when the layer ends the set itself (ChoreSetHost).
     const char* doneNotification;
     Back back;
 };

@@ -18,17 +18,9 @@ std::vector<ChoreStage> CleanScene::stages() {
 CleanScene::CleanScene() : ChoreScene(stages(), kPage, kNextPage) {}
 
 CleanScene* CleanScene::create() {
-    auto* scene = new CleanScene();
-    if (!scene->initChore()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return createChore(new CleanScene());
 }
 
 Scene* CleanScene::scene() {
-    Scene* holder = Scene::create();
-    if (CleanScene* chores = create()) holder->addChild(chores);
-    return holder;
+    return holding(create());
 }

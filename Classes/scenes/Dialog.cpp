@@ -10,6 +10,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/DialogCallback.h"
+#include "shell/DesignSpace.h"
 #include "shell/ScreenValues.h"
 #include "shell/Util.h"
 
@@ -19,10 +20,6 @@ namespace {
 
 const char* const kFont = "fonts/Marker Felt.ttf";
 const Color3B kTextColor{255, 255, 218};
-
-float hd(float value) {
-    return resourceType == 1 ? value * 2 : value;
-}
 
 void* asData(int value) {
     return reinterpret_cast<void*>(static_cast<intptr_t>(value));

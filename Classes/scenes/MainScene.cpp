@@ -16,6 +16,7 @@
 #include "scenes/Dialog.h"
 #include "scenes/SceneButtons.h"
 #include "scenes/SelectScene.h"
+#include "shell/DesignSpace.h"
 #include "shell/KeypadDispatchCenter.h"
 #include "shell/STSystemFunction.h"
 #include "shell/ScreenValues.h"
@@ -157,7 +158,7 @@ void MainScene::goToNextScene() {
 void MainScene::keyBackClicked() {
     if (quitDialogOpen_) return;
     quitDialogOpen_ = true;
-    const Size size = resourceType == 1 ? Size(1200, 660) : Size(600, 330);
+    const Size size = hd(Size(600, 330));
     Dialog* dialog =
         Dialog::create(size, reinterpret_cast<void*>(static_cast<intptr_t>(1)), Dialog::kTypeTwoButtons);
     if (!dialog) {

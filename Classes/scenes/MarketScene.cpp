@@ -5,7 +5,8 @@ using namespace engine;
 
 std::vector<ChoreStage> MarketScene::stages() {
     return {
-        {"background/bg_buy_vegetables.jpg", nullptr, GameNotifications::buyFinish, ChoreStage::Back::ToSelection},
+        {"background/bg_buy_vegetables.jpg", nullptr, GameNotifications::buyFinish,
+         ChoreStage::Back::ToSelection},
         {"background/bg_put_vegetables.jpg", nullptr, nullptr, ChoreStage::Back::RestartSet},
     };
 }
@@ -13,17 +14,9 @@ std::vector<ChoreStage> MarketScene::stages() {
 MarketScene::MarketScene() : ChoreScene(stages(), kPage, kNextPage) {}
 
 MarketScene* MarketScene::create() {
-    auto* scene = new MarketScene();
-    if (!scene->initChore()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return createChore(new MarketScene());
 }
 
 Scene* MarketScene::scene() {
-    Scene* holder = Scene::create();
-    if (MarketScene* chores = create()) holder->addChild(chores);
-    return holder;
+    return holding(create());
 }

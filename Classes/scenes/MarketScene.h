@@ -1,12 +1,12 @@
 #pragma once
-// The market set: the vegetable shopping, then the fridge stocking. Done: the last layer opens the selection
-// itself.
+// The market set: the vegetable shopping, then the fridge stocking. Done: selection page 2, asked for by the
+// fridge layer itself through ChoreSetHost (it posts no done notification).
 #include "scenes/ChoreScene.h"
 
 class MarketScene : public ChoreScene {
 public:
     static constexpr int kPage = 1;
-    static constexpr int kNextPage = 0;
+    static constexpr int kNextPage = 2;
 
     // The scene itself. Autoreleased, or null.
     static MarketScene* create();

@@ -1,7 +1,6 @@
 #include "scenes/SelectScene.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/Director.h"
 #include "engine/event/Touch.h"
@@ -17,6 +16,7 @@
 #include "scenes/MarketScene.h"
 #include "scenes/PageIndictor.h"
 #include "scenes/WashScene.h"
+#include "shell/DesignSpace.h"
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
@@ -34,9 +34,7 @@ const SceneMaker kPageScenes[SelectScene::kPageCount] = {&MarketScene::scene, &K
                                                          &CleanScene::scene, &WashScene::scene};
 
 std::string pagePicture(int page) {
-    char name[64];
-    std::snprintf(name, sizeof name, "scene_select/bg_select_0%d.jpg", page);
-    return name;
+    return Util::numberedName("scene_select/bg_select_0%d.jpg", page);
 }
 
 }  // namespace
@@ -98,7 +96,7 @@ void SelectScene::initCurrentPage(int page) {
 
 void SelectScene::scrollToPage() {
     if (targetPage_ < 1 || targetPage_ > kPageCount) return;
-    const float unit = resourceType == 1 ? 2048 : 1024;
+    const float unit = hd(1024);
     const float seconds = kScrollTime[targetPage_ - 1];
     const Point offset(-unit * static_cast<float>(targetPage_ - 1), 0);
     if (seconds > 0) {

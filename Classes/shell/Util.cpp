@@ -65,6 +65,29 @@ Sprite* Util::getContentSprite(const std::string& name) {
     return Sprite::create(getContentFilePath(name));
 }
 
+std::string Util::numberedName(std::string_view pattern, int number) {
+    std::string name(pattern);
+    const size_t at = name.find("%d");
+    if (at != std::string::npos) name.replace(at, 2, std::to_string(number));
+    return name;
+}
+
+namespace {
+bool showPicture(Sprite* sprite, Sprite* picture) {
+    if (!sprite || !picture) return false;
+    sprite->setDisplayFrame(picture->getDisplayFrame());
+    return true;
+}
+}  // namespace
+
+bool Util::setContentPicture(Sprite* sprite, const std::string& name) {
+    return sprite && showPicture(sprite, getContentSprite(name));
+}
+
+bool Util::setUIPicture(Sprite* sprite, const std::string& name) {
+    return sprite && showPicture(sprite, getUISprite(name));
+}
+
 MenuItemSprite* Util::createMenuItem(const std::string& path) {
     Sprite* normal = Sprite::create(path);
     Sprite* selected = Sprite::create(path);

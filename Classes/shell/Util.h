@@ -6,6 +6,7 @@
 // exists the plain <root>/ path is returned unchecked.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/Application.h"
 
@@ -31,6 +32,13 @@ public:
     // Autoreleased sprites of the resolved pictures, or null when the picture cannot be loaded.
     static engine::Sprite* getUISprite(const std::string& name);
     static engine::Sprite* getContentSprite(const std::string& name);
+    // `pattern` with its one "%d" replaced by `number` in decimal ("bedroom/spitball_%d.png", 2 ->
+    // "bedroom/spitball_2.png"). A pattern without "%d" is returned as it is.
+    static std::string numberedName(std::string_view pattern, int number);
+    // `sprite` shows the resolved picture `name` from now on (its display frame changes; position, scale
+    // and the rest stay). False, and the sprite unchanged, when it is null or the picture cannot be loaded.
+    static bool setContentPicture(engine::Sprite* sprite, const std::string& name);
+    static bool setUIPicture(engine::Sprite* sprite, const std::string& name);
     // A button of the picture at `path` (a full resource path): pressed, it shows the picture tinted
     // (166, 166, 166). No target, tag or position. Autoreleased, or null when the picture cannot be loaded.
     static engine::MenuItemSprite* createMenuItem(const std::string& path);

@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "activities/ChoreSetHost.h"
+#include "engine/actions/Actions.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/CleanScene.h"
@@ -10,10 +13,10 @@
 #include "scenes/MainScene.h"
 #include "scenes/MarketScene.h"
 #include "scenes/WashScene.h"
+#include "shell/GameNotifications.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
 #include "tests/e2e/SceneSteps.h"
-#include "shell/GameNotifications.h"
 
 using namespace engine;
 using namespace scenesteps;
@@ -25,7 +28,7 @@ struct ChoreSet {
     std::function<Scene*()> scene;
     std::function<ChoreScene*(GameHarness&)> find;
     int page;
-    int nextPage;  // 0: the last layer opens the selection itself
+    int nextPage;
 };
 
 template <typename T>
@@ -37,7 +40,7 @@ const ChoreSet kSets[] = {
     set<CleanScene>("clean", 4),
     set<KitchenScene>("kitchen", 3),
     set<WashScene>("wash", 1),
-    set<MarketScene>("market", 0),
+    set<MarketScene>("market", 2),
 };
 
 bool shows(Sprite* sprite, const char* picture) {
@@ -74,12 +77,11 @@ TEST(ChoreScenes, EachNotificationSwapsPictureInPlaceAndTheLastOneFadesToTheNext
             EXPECT_EQ(scene->getMenu(), menu);
         }
         EXPECT_TRUE(game.music(shown).empty());  // the tune goes on
-        const char* last = stages.back().doneNotification;
-        if (chore.nextPage == 0) {
-            EXPECT_EQ(last, nullptr);
-            continue;
-        }
-        game.post(last);
+        // The last layer posts its done name, or (the fridge) ends the set through the seam.
+        if (const char* last = stages.back().doneNotification)
+            game.post(last);
+        else
+            ASSERT_TRUE(ChoreSetHost::endSetOf(scene));
         game.step();
         EXPECT_TRUE(game.inTransition());
         game.advance(kFade);
@@ -93,7 +95,8 @@ TEST(ChoreScenes, EachNotificationSwapsPictureInPlaceAndTheLastOneFadesToTheNext
 TEST(ChoreScenes, AnotherSetsNotificationsAreIgnored) {
     GameHarness game;
     show(game, WashScene::scene());
-    for (const char* other : {GameNotifications::bedroomLayerDone, GameNotifications::diningLayerFinish, GameNotifications::buyFinish, GameNotifications::kitchenLayerDone})
+    for (const char* other : {GameNotifications::bedroomLayerDone, GameNotifications::diningLayerFinish,
+                              GameNotifications::buyFinish, GameNotifications::kitchenLayerDone})
         game.post(other);
     game.step();
     ASSERT_NE(game.find<WashScene>(), nullptr);
@@ -228,4 +231,55 @@ TEST(ChoreScenes, TheSoundButtonSwitchesAndSwapsBothPictures) {
     }
     // The click is heard only when the sound was just switched on.
     EXPECT_EQ(count(game.effects(), "Sounds/ui/button_common1.mp3"), 1);
+}
+
+// The fridge ends the market set itself, 2 s after its last good: through the scene's seam, once, and
+// never over the player's confirmed Back or home.
+TEST(ChoreScenes, AnActivityEndsItsSetThroughTheSceneOnceAndAConfirmedAnswerWins) {
+    enum class Answer { None, Home, Back };
+    struct Case {
+        const char* name;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"no answer", Answer::None}, {"home confirmed", Answer::Home}, {"back confirmed", Answer::Back}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness game;
+        show(game, MarketScene::scene());
+        MarketScene* market = game.find<MarketScene>();
+        reachStage(game, market, 2);
+        // A stand-in for the fridge: asks twice, 2 s from now, as a layer of the scene.
+        Layer* fridge = Layer::create();
+        market->addChild(fridge);
+        fridge->runAction(Sequence::create({DelayTime::create(2.0f), CallFuncN::create([](Node* layer) {
+                                                ChoreSetHost::endSetOf(layer);
+                                                ChoreSetHost::endSetOf(layer);
+                                            })}));
+        if (c.answer == Answer::Home) game.tapNode(item(market->getMenu(), BaseScene::kTagHome));
+        if (c.answer == Answer::Back) game.pressBack();
+        if (c.answer != Answer::None) {
+            game.advance(1.0);  // the answer comes about 1.5 s in, within the 2 s
+            answer(game, true);
+        }
+        game.advance(2.0 + kFade + kFade);
+        EXPECT_FALSE(game.inTransition());
+        SelectScene* select = game.find<SelectScene>();
+        switch (c.answer) {
+            case Answer::None:
+                ASSERT_NE(select, nullptr);
+                game.advance(3.1);
+                EXPECT_EQ(select->getCurrentPage(), MarketScene::kNextPage);
+                break;
+            case Answer::Home:
+                EXPECT_EQ(select, nullptr);
+                EXPECT_NE(game.find<MainScene>(), nullptr);
+                break;
+            case Answer::Back:  // stage 2: the set starts again
+                EXPECT_EQ(select, nullptr);
+                ASSERT_NE(game.find<MarketScene>(), nullptr);
+                EXPECT_EQ(game.find<MarketScene>()->getStage(), 1);
+                break;
+        }
+    }
 }

@@ -29,6 +29,40 @@ TEST(RandomOrderTest, EachDrawMovesTheLastValueLeftIntoThePlaceTaken) {
     EXPECT_TRUE(RandomOrder::draw({}, scripted({})).empty());
 }
 
+// The shopping card's three goods of nine and the fridge's five of seventeen: one random number per value,
+// so every later random choice of the game sees the sequence it would see after k draws.
+TEST(RandomOrderTest, PickingKOfNTakesKNumbersAndDrawsAsTheFullOrderBegins) {
+    struct Case {
+        int first, last, count;
+        std::vector<long> numbers;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {0, 8, 3, {8, 8, 0}, {8, 0, 7}},
+        {1, 17, 5, {0, 0, 0, 0, 0}, {1, 17, 16, 15, 14}},
+        {1, 17, 5, {16, 15, 14, 13, 12}, {17, 16, 15, 14, 13}},
+        {0, 2, 5, {0, 0, 0}, {0, 2, 1}},  // more than there are: all of them
+        {0, 8, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " of " << c.first << ".." << c.last);
+        long used = 0;
+        const std::vector<long> numbers = c.numbers;
+        RandomOrder::Source counting = [&] {
+            return used < static_cast<long>(numbers.size()) ? numbers[static_cast<size_t>(used++)]
+                                                            : (++used, 0L);
+        };
+        const std::vector<int> picked =
+            RandomOrder::pick(RandomOrder::range(c.first, c.last), c.count, counting);
+        EXPECT_EQ(picked, c.expected);
+        EXPECT_EQ(used, static_cast<long>(picked.size())) << "one random number per value";
+        const std::vector<int> full =
+            RandomOrder::draw(RandomOrder::range(c.first, c.last), scripted(c.numbers));
+        EXPECT_TRUE(std::equal(picked.begin(), picked.end(), full.begin()))
+            << "the full order starts the same";
+    }
+}
+
 TEST(RandomOrderTest, TheTuneOrderIsAlwaysAPermutation) {
     for (int visit = 0; visit < 20; ++visit) {
         drawBgmIndex();
