@@ -1,14 +1,18 @@
 #include "engine/platform/UserDefault.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -78,6 +82,9 @@ bool parse(const std::string& text, std::map<std::string, std::string>& values) 
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
+        // A file edited where lines end in CR LF: the CR is the line's end, not part of the value (ours are
+        // always written as \r).
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         size_t pos = 0;
         std::string key, value;
@@ -102,6 +109,57 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+// mkstemp's temporary files beside the settings file ("settings.XXXXXX") that a run killed mid-write left
+// behind. One younger than a minute may be another run's write in progress: it stays.
+void removeStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path settings(path);
+    const std::string prefix = settings.filename().string() + ".";
+    const auto staleBefore = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code ec;
+    for (fs::directory_iterator it(settings.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                         [](unsigned char c) { return std::isalnum(c); }))
+            continue;
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || it->last_write_time(fileError) > staleBefore || fileError)
+            continue;
+        fs::remove(it->path(), fileError);
+    }
+}
+
+// The whole file at `path` when it is a regular file of at most kMaxFileBytes (more: one byte more is
+// read, so the caller sees it is too big). Never waits on a named pipe or device in its place.
+enum class ReadResult { Ok, Missing, NotRegular, Failed };
+ReadResult readSettingsFile(const std::string& path, std::string* text, int* error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = errno;
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return ReadResult::NotRegular;
+    }
+    char buffer[4096];
+    while (text->size() <= kMaxFileBytes) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *error = errno;
+            ::close(fd);
+            return ReadResult::Failed;
+        }
+        if (n == 0) break;
+        text->append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
 }  // namespace
 
 UserDefault* UserDefault::getInstance() {
@@ -118,24 +176,21 @@ void UserDefault::ensureLoaded() {
     loaded_ = true;
     values_.clear();
     const std::string path = getFilePath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (errno == ENOENT) {
-            HW_LOG("settings: no file at %s yet, using defaults", path.c_str());
-        } else {
-            HW_LOGW("settings: cannot read %s (%s), using defaults", path.c_str(), std::strerror(errno));
-        }
-        return;
-    }
+    removeStaleTemporaries(path);
     std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<size_t>(in.gcount()));
-        if (text.size() > kMaxFileBytes) break;
-    }
-    if (in.bad()) {
-        HW_LOGW("settings: cannot read %s, using defaults", path.c_str());
-        return;
+    int error = 0;
+    switch (readSettingsFile(path, &text, &error)) {
+        case ReadResult::Ok:
+            break;
+        case ReadResult::Missing:
+            HW_LOG("settings: no file at %s yet, using defaults", path.c_str());
+            return;
+        case ReadResult::NotRegular:
+            HW_LOGW("settings: %s is not a regular file, using defaults", path.c_str());
+            return;
+        case ReadResult::Failed:
+            HW_LOGW("settings: cannot read %s (%s), using defaults", path.c_str(), std::strerror(error));
+            return;
     }
     std::map<std::string, std::string> parsed;
     if (text.size() > kMaxFileBytes || !parse(text, parsed)) {
@@ -151,6 +206,7 @@ bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
     if (it == values_.end()) return defaultValue;
     if (it->second == "true") return true;
     if (it->second == "false") return false;
+    notUnderstood(key);
     return defaultValue;
 }
 
@@ -165,7 +221,10 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
     errno = 0;
     char* end = nullptr;
     long parsed = std::strtol(it->second.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || parsed < INT_MIN || parsed > INT_MAX) return defaultValue;
+    if (errno != 0 || *end != '\0' || parsed < INT_MIN || parsed > INT_MAX) {
+        notUnderstood(key);
+        return defaultValue;
+    }
     return static_cast<int>(parsed);
 }
 
@@ -228,8 +287,15 @@ bool UserDefault::flush() {
     return true;
 }
 
+void UserDefault::notUnderstood(const std::string& key) {
+    if (!notUnderstoodLogged_.insert(key).second) return;
+    HW_LOGW("settings: %s=%s is not understood, using the default", escape(key).c_str(),
+            escape(values_[key]).c_str());
+}
+
 void UserDefault::reload() {
     loaded_ = false;
+    notUnderstoodLogged_.clear();
     writeFailureLogged_ = false;
     values_.clear();
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The settings store: a few keys in one small file, "settings" in FileUtils' writable directory.
 // Written atomically (temporary file in the same directory, flush, fsync, rename) on flush(). A missing,
-// unreadable or corrupt file means defaults and one log line; an unwritable one keeps the settings in
+// unreadable or corrupt file (or something other than a file in its place) means defaults and one log
+// line; so does a value not of the type asked for, for that key; an unwritable one keeps the settings in
 // memory for the run (one log line).
 // The file: one "key=value" a line. In keys and values a backslash, '=', newline and carriage return are
 // written as \\, \=, \n and \r (a backslash before the character). Booleans are "true" / "false",
 // integers decimal.
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -31,9 +33,12 @@ private:
     UserDefault() = default;
     void ensureLoaded();
     void set(const std::string& key, const std::string& value);
+    // One log line per key whose value is not of the type asked for (per load).
+    void notUnderstood(const std::string& key);
     bool loaded_ = false;
     bool writeFailureLogged_ = false;
     std::map<std::string, std::string> values_;
+    std::set<std::string> notUnderstoodLogged_;
 };
 
 }  // namespace engine

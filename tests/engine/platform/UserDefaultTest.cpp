@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -66,13 +69,66 @@ TEST_F(UserDefaultTest, ValuesSurviveAReloadFromDisk) {
     EXPECT_EQ(settings->getIntegerForKey("missing", 7), 7);
 }
 
-TEST_F(UserDefaultTest, ValuesOfTheWrongTypeGiveTheDefault) {
-    writeSettings("flag=yes\nnumber=12abc\nbig=99999999999\nok=17\n");
+TEST_F(UserDefaultTest, ValuesOfTheWrongTypeGiveTheDefaultAndOneLogLineEach) {
+    writeSettings("flag=yes\nsound=fal\nnumber=12abc\nbig=99999999999\nok=17\n");
     UserDefault* settings = UserDefault::getInstance();
-    EXPECT_TRUE(settings->getBoolForKey("flag", true));
-    EXPECT_EQ(settings->getIntegerForKey("number", 3), 3);
-    EXPECT_EQ(settings->getIntegerForKey("big", 3), 3);
-    EXPECT_EQ(settings->getIntegerForKey("ok", 3), 17);
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_TRUE(settings->getBoolForKey("flag", true));
+        EXPECT_TRUE(settings->getBoolForKey("sound", true));
+        EXPECT_EQ(settings->getIntegerForKey("number", 3), 3);
+        EXPECT_EQ(settings->getIntegerForKey("big", 3), 3);
+        EXPECT_EQ(settings->getIntegerForKey("ok", 3), 17);
+    }
+    ASSERT_EQ(lines_.size(), 4u);
+    const char* named[] = {"flag=yes", "sound=fal", "number=12abc", "big=99999999999"};
+    for (size_t i = 0; i < lines_.size(); ++i)
+        EXPECT_NE(lines_[i].find(named[i]), std::string::npos) << lines_[i];
+}
+
+TEST_F(UserDefaultTest, AFileWithWindowsLineEndsReadsAsItsLinesAndIsWrittenBackPlain) {
+    writeSettings("sound=false\r\nlevel=3\r\n");
+    UserDefault* settings = UserDefault::getInstance();
+    EXPECT_FALSE(settings->getBoolForKey("sound", true));
+    EXPECT_EQ(settings->getIntegerForKey("level", 0), 3);
+    EXPECT_TRUE(lines_.empty());
+    ASSERT_TRUE(settings->flush());
+    std::ifstream in(dir_.file("settings"));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "level=3\nsound=false\n");
+}
+
+TEST_F(UserDefaultTest, SomethingOtherThanAFileInItsPlaceGivesDefaultsWithoutWaiting) {
+    // A named pipe would block the reader until someone writes to it; a directory cannot be read.
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "directory");
+        fs::remove_all(dir_.file("settings"));
+        if (pipe)
+            ASSERT_EQ(mkfifo(dir_.file("settings").c_str(), 0600), 0);
+        else
+            fs::create_directory(dir_.file("settings"));
+        lines_.clear();
+        UserDefault* settings = UserDefault::getInstance();
+        settings->reload();
+        EXPECT_TRUE(settings->getBoolForKey("sound", true));
+        ASSERT_EQ(lines_.size(), 1u);
+        EXPECT_NE(lines_[0].find("not a regular file"), std::string::npos) << lines_[0];
+    }
+}
+
+TEST_F(UserDefaultTest, TemporaryFilesLeftByAnInterruptedWriteAreRemovedAtStart) {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name :
+         {"settings.a1B2c3", "settings.ZZZZZZ", "settings.fresh1", "settings.long-name", "other.q1w2e3"}) {
+        std::ofstream(dir_.file(name)) << "sound=false\n";
+        if (std::string(name) != "settings.fresh1") fs::last_write_time(dir_.file(name), old);
+    }
+    writeSettings("sound=false\n");
+    EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("sound", true));
+    std::vector<std::string> left = filesInDir();
+    std::sort(left.begin(), left.end());
+    // What another run may be writing now, and whatever is not one of ours, stays.
+    EXPECT_EQ(left, (std::vector<std::string>{"other.q1w2e3", "settings", "settings.fresh1",
+                                              "settings.long-name"}));
 }
 
 TEST_F(UserDefaultTest, CorruptFileGivesDefaultsAndOneLogLine) {
