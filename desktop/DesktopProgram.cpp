@@ -25,6 +25,7 @@
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/GameEntry.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/sdl/SdlBackend.h"
@@ -70,6 +71,7 @@ bool DesktopProgram::hasDisplay() {
 }
 
 int DesktopProgram::run(const Options& requested) {
+    engine::QuitSignal::install();  // before any loading: a signal meanwhile still ends the run cleanly
     Options options = requested;
     std::optional<ReplayPlayer> player;
     if (!options.replay.empty() && !loadReplay(&options, &player)) return 2;
@@ -112,10 +114,9 @@ int DesktopProgram::run(const Options& requested) {
         trace.emplace([toLog](const std::string& line) {
             if (toLog) {
                 HW_LOG("%s", line.c_str());
-            } else {
-                std::fputs(line.c_str(), stdout);
-                std::fputc('\n', stdout);
-                std::fflush(stdout);
+            } else if (std::fputs(line.c_str(), stdout) < 0 || std::fputc('\n', stdout) < 0 ||
+                       std::fflush(stdout) != 0) {
+                engine::QuitSignal::request();  // nobody reads on (| head -1): a quiet end
             }
         });
         trace->start();

@@ -1,6 +1,7 @@
 #include "engine/platform/QuitSignal.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace engine {
 
@@ -21,8 +22,11 @@ void QuitSignal::install() {
     struct sigaction action {};
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int quitting : {SIGINT, SIGTERM, SIGHUP}) sigaction(quitting, &action, nullptr);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 bool QuitSignal::requested() {
