@@ -3,6 +3,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <cctype>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -116,6 +117,15 @@ void jpegMessage(j_common_ptr info, int level) {
     }
 }
 
+// The format a file's name promises (.png, .jpg, .jpeg, any case); Unknown for any other name.
+Format formatNamed(const std::string& name) {
+    std::string extension = std::filesystem::path(name).extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".png") return Format::Png;
+    if (extension == ".jpg" || extension == ".jpeg") return Format::Jpeg;
+    return Format::Unknown;
+}
+
 }  // namespace
 
 Image* Image::createWithFile(const std::string& path) {
@@ -143,6 +153,15 @@ Image* Image::createWithEncodedData(const uint8_t* data, size_t size, const std:
     Header header = probeHeader(data, size);
     if (header.format == Format::Unknown) {
         HW_LOGW("image: not a PNG or JPEG picture: %s", nameForLog.c_str());
+        return nullptr;
+    }
+    // Decoded as the name says: bytes of another kind are refused rather than handed to whichever decoder
+    // their first bytes please.
+    const Format named = formatNamed(nameForLog);
+    if (named != Format::Unknown && named != header.format) {
+        HW_LOGW("image: named as a %s picture but holds a %s one, refused: %s",
+                named == Format::Png ? "PNG" : "JPEG", header.format == Format::Png ? "PNG" : "JPEG",
+                nameForLog.c_str());
         return nullptr;
     }
     if (header.width < 0 || header.height < 0) {

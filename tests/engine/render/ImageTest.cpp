@@ -127,12 +127,42 @@ TEST_F(ImageTest, BadFilesGiveNoImageAndOneLogLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = dir_.file("case.png");
+        const Bytes bytes = c.make ? c.make(dir_) : Bytes{};
+        const bool jpeg = bytes.size() > 2 && bytes[0] == 0xff && bytes[1] == 0xd8;
+        const std::string path = dir_.file(jpeg ? "case.jpg" : "case.png");
         std::remove(path.c_str());
-        if (c.make) writeFile(path, c.make(dir_));
+        if (c.make) writeFile(path, bytes);
         lines_.clear();
         EXPECT_EQ(Image::createWithFile(path), nullptr);
         EXPECT_EQ(lines_.size(), 1u) << (lines_.empty() ? "" : lines_.front());
+    }
+}
+
+TEST_F(ImageTest, APictureIsDecodedAsItsNameSaysAndAMismatchIsRefusedInOneLine) {
+    const Bytes png = validPng(dir_, 8, 8);
+    const Bytes jpeg = jpegClaiming(dir_, 8, 8);
+    Bytes svg = {0xff, 0xd8, 0xff};  // a JPEG's first bytes, then a vector picture
+    for (char c : std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>"))
+        svg.push_back(c);
+    const struct {
+        const char* file;
+        const Bytes& bytes;
+        bool decodes;
+    } cases[] = {
+        {"picture.png", png, true},        {"picture.PNG", png, true},     {"photo.jpg", jpeg, true},
+        {"photo.jpeg", jpeg, true},        {"png-inside.jpg", png, false}, {"jpeg-inside.png", jpeg, false},
+        {"vector-inside.jpg", svg, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeFile(dir_.file(c.file), c.bytes);
+        lines_.clear();
+        Image* image = Image::createWithFile(dir_.file(c.file));
+        EXPECT_EQ(image != nullptr, c.decodes);
+        EXPECT_EQ(lines_.size(), c.decodes ? 0u : 1u) << (lines_.empty() ? "" : lines_.front());
+        if (!lines_.empty()) {
+            EXPECT_NE(lines_.front().find(c.file), std::string::npos) << lines_.front();
+        }
     }
 }
 
