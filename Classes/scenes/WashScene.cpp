@@ -1,14 +1,17 @@
 #include "scenes/WashScene.h"
+
+#include "activities/IronLayer.h"
+#include "activities/LaundryLayer.h"
 #include "shell/GameNotifications.h"
 
 using namespace engine;
 
 std::vector<ChoreStage> WashScene::stages() {
     return {
-        {"background/bg_washing_place.jpg", nullptr, GameNotifications::laundryLayerDone,
-         ChoreStage::Back::ToSelection},
-        {"background/bg_iron_clothes.jpg", nullptr, GameNotifications::ironLayerDone,
-         ChoreStage::Back::RestartSet},
+        {"background/bg_washing_place.jpg", []() -> engine::Layer* { return LaundryLayer::create(); },
+         GameNotifications::laundryLayerDone, ChoreStage::Back::ToSelection},
+        {"background/bg_iron_clothes.jpg", []() -> engine::Layer* { return IronLayer::create(); },
+         GameNotifications::ironLayerDone, ChoreStage::Back::RestartSet},
     };
 }
 

@@ -11,7 +11,7 @@ public:
     static WashScene* create();
     // A plain scene holding a new one (what the selection and the restart show).
     static engine::Scene* scene();
-    // The stages, in order; a stage's layer factory is null until its activity exists.
+    // The stages, in order.
     static std::vector<ChoreStage> stages();
 
     // The completion notifications.
