@@ -24,6 +24,9 @@ namespace {
 
 // Far more than a child needs for the cleaning set; the bot takes about half a minute.
 constexpr double kCleaningBound = 120;
+// The laundry set's waits alone (openings, the pour, the wash, the finishes) take over 30 s; the bot
+// takes about a minute and a half.
+constexpr double kLaundryBound = 240;
 
 // Runs frames, the bot after each, until it is done, stuck or `limit` seconds have passed; `each` (when
 // given) runs after every frame too.
@@ -133,6 +136,24 @@ TEST_P(AutoplayScreenTest, TheBotFinishesTheCleaningSet) {
     play(game, bot, kCleaningBound, [] {});
     EXPECT_TRUE(bot.isDone()) << bot.report();
     EXPECT_EQ(bot.setsFinished(), 1);
+}
+
+// The laundry set too: the switch is a menu item, the iron a tool rubbed over the garment on the board.
+TEST_P(AutoplayScreenTest, TheBotFinishesTheLaundrySet) {
+    GameHarness::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    options.platform = GetParam().platform;
+    GameHarness game(options);
+    ASSERT_EQ(resourceType, GetParam().resourceType);
+    AutoplayBot bot({1, AutoplayBot::pageOfSet("laundry")});
+    play(game, bot, kLaundryBound, [] {});
+    EXPECT_TRUE(bot.isDone()) << bot.report();
+    EXPECT_EQ(bot.setsFinished(), 1);
+    int ironLayerDone = 0;
+    for (const GameHarness::Posted& posted : game.notifications())
+        ironLayerDone += posted.name == "ironLayerDone";
+    EXPECT_EQ(ironLayerDone, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
