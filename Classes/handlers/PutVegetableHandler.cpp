@@ -16,6 +16,9 @@ void PutVegetableHandler::init(TargetRectMoveItem* item, Sprite* sprite, const R
 
 bool PutVegetableHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
     item_->setTouchable(false);
+    // In its place the good rests: no hand holds it any more (it never flies back, which is what shows
+    // the still picture otherwise).
+    item_->setMovingName(item_->getStillName());
     item_->runAction(Sequence::create(
         {MoveTo::create(0.3f, targetPosition_), EaseBackOut::create(ScaleTo::create(0.1f, 1.1f)),
          EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)), CallFunc::create([this] { actionIsDone(); })}));

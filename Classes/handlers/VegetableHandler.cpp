@@ -34,10 +34,16 @@ void VegetableHandler::initWithNothing(TargetRectMoveItem* item) {
 
 void VegetableHandler::itemTouchDidBegan(ItemBase*, Touch* touch) {
     item_->setVisible(true);
-    item_->setPosition(touch->getLocation() - Point(hd(blankArea_width), 0));
+    // Under the finger, in the item's parent's coordinates: that takes both blank margins off, in the
+    // screen's own units (already the HD set's on an HD screen).
+    if (Node* parent = item_->getParent())
+        item_->setPosition(parent->convertToNodeSpace(touch->getLocation()));
 }
 
 bool VegetableHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
+    // One drop, one count: a tap on the good while it flies into the car would drop it again and post a
+    // second count for the same good. It is touchable again once it is back home.
+    item_->setTouchable(false);
     const Point intoCar = car_->getPosition() + hd(kIntoCarOffset);
     item_->runAction(Sequence::create(
         Spawn::create(FadeOut::create(kIntoCarSeconds), MoveTo::create(kIntoCarSeconds, intoCar)),

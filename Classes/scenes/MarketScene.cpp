@@ -1,13 +1,17 @@
 #include "scenes/MarketScene.h"
+
+#include "activities/BuyVegetableLayer.h"
+#include "activities/PutVegetableLayer.h"
 #include "shell/GameNotifications.h"
 
 using namespace engine;
 
 std::vector<ChoreStage> MarketScene::stages() {
     return {
-        {"background/bg_buy_vegetables.jpg", nullptr, GameNotifications::buyFinish,
-         ChoreStage::Back::ToSelection},
-        {"background/bg_put_vegetables.jpg", nullptr, nullptr, ChoreStage::Back::RestartSet},
+        {"background/bg_buy_vegetables.jpg", []() -> engine::Layer* { return BuyVegetableLayer::create(); },
+         GameNotifications::buyFinish, ChoreStage::Back::ToSelection},
+        {"background/bg_put_vegetables.jpg", []() -> engine::Layer* { return PutVegetableLayer::create(); },
+         nullptr, ChoreStage::Back::RestartSet},
     };
 }
 

@@ -256,7 +256,8 @@ TEST(LayoutFileTest, TheGamesFilesMatchTheirPictures) {
     auto expectApart = [](const std::vector<Placed>& placed) {
         for (size_t i = 0; i < placed.size(); ++i) {
             for (size_t j = i + 1; j < placed.size(); ++j)
-                EXPECT_FALSE(overlap(placed[i].place, placed[j].place)) << placed[i].name << " and " << placed[j].name;
+                EXPECT_FALSE(overlap(placed[i].place, placed[j].place))
+                    << placed[i].name << " and " << placed[j].name;
         }
     };
 

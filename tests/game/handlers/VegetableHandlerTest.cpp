@@ -61,7 +61,7 @@ TEST_F(VegetableHandlerTest, AWantedGoodFadesIntoTheCarReportsItsTagAndIsBackSoo
         TargetRectMoveItem* good = makeItem(kDesk, 7);
         fresh.init(good, car);
         drag(good, {Point(400, 100)});
-        EXPECT_TRUE(good->getTouchable());
+        EXPECT_FALSE(good->getTouchable());  // for the flight into the car: one drop, one count
         frame(12);
         EXPECT_EQ(good->getPosition(), c.intoCar);
         EXPECT_EQ(good->getOpacity(), 0);
@@ -87,26 +87,52 @@ TEST_F(VegetableHandlerTest, AWantedGoodDroppedBesideTheCarFliesBackUnreported) 
     EXPECT_TRUE(posts.empty());
 }
 
+// Tapped again on its way into the car, the good is not dropped a second time: the shop counts it once
+// (a second count would take the car away from a good that no longer has it).
+TEST_F(VegetableHandlerTest, AGoodTappedAgainOnItsWayIntoTheCarCountsOnce) {
+    TargetRectMoveItem* good = makeItem(kDesk, 3);
+    handler.init(good, car);
+    drag(good, {Point(400, 100)});
+    for (int f = 0; f < 12; f += 3) {
+        frame(3);
+        const Point at = good->convertToWorldSpace(Point(20, 20));
+        touch(Phase::Began, at);
+        touch(Phase::Ended, at);
+    }
+    frame(30);
+    EXPECT_EQ(postedNames(), "updateHintData");
+    EXPECT_EQ(good->getPosition(), kDesk);
+    EXPECT_TRUE(good->getTouchable());
+}
+
+// The good's layer fills the content box, whose corner lies at both blank margins; the margins are in
+// the screen's own units, HD or not, so the good lands under the finger on every screen.
 TEST_F(VegetableHandlerTest, AGrabShowsTheGoodUnderTheFingerAtOnce) {
     struct Case {
         int resourceType;
-        float blank;
-        Point expected;
+        Point margins;
     };
-    const Point finger = kDesk + Point(15, -10);
-    for (const Case& c :
-         {Case{0, 0, finger}, Case{0, 32, finger - Point(32, 0)}, Case{1, 32, finger - Point(64, 0)}}) {
-        SCOPED_TRACE(testing::Message() << c.resourceType << " " << c.blank);
+    const Point offset(15, -10);
+    for (const Case& c : {Case{0, Point(0, 0)}, Case{0, Point(32, 0)}, Case{1, Point(32, 0)},
+                          Case{0, Point(0, 40)}, Case{1, Point(64, 40)}}) {
+        SCOPED_TRACE(testing::Message() << c.resourceType << " " << c.margins.x << " " << c.margins.y);
         resourceType = c.resourceType;
-        blankArea_width = c.blank;
+        engine::Node* contentBox = engine::Node::create();
+        contentBox->setPosition(c.margins);
+        scene->addChild(contentBox);
         VegetableHandler fresh;
         TargetRectMoveItem* good = makeItem(kDesk, 1);
+        good->retain();
+        good->removeFromParent();
+        contentBox->addChild(good);
+        good->release();
         fresh.initWithNothing(good);
+        const Point finger = kDesk + c.margins + offset;
         touch(Phase::Began, finger);
         EXPECT_TRUE(good->isVisible());
-        EXPECT_EQ(good->getPosition(), c.expected);
+        EXPECT_EQ(good->getPosition(), kDesk + offset);
         touch(Phase::Cancelled, finger);
-        good->removeFromParent();
+        contentBox->removeFromParent();
     }
 }
 
