@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/DesignSpace.h"
 #include "shell/GameNotifications.h"
+#include "shell/NodeHelper.h"
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
@@ -105,7 +106,12 @@ bool PositionItemHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
                                               call([this] { actionIsDone(); })));
             break;
         case kPositionPlate:
-            item_->setVisible(false);
+            // The plate stays to be seen, standing in its outline (a hidden plate left the finished
+            // shelf showing outlines only).
+            if (Node* parent = item_->getParent()) {
+                const Point centre = target_->convertToWorldSpace(NodeHelper::getNodeCenterLocal(target_));
+                item_->setPosition(parent->convertToNodeSpace(centre));
+            }
             target_->setScale(0.95f);
             target_->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)),
                                                 call([this] { actionIsDone(); })));

@@ -7,10 +7,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/Image.h"  // held by RefPtr: a by-value handler needs the whole type
 #include "kit/TargetRectMoveItem.h"
 
 namespace engine {
-class Image;
 class ParticleSystem;
 class Sprite;
 }  // namespace engine

@@ -1,16 +1,20 @@
 #include "scenes/KitchenScene.h"
+
+#include "activities/DiningLayer.h"
+#include "activities/PutDishLayer.h"
+#include "activities/WashDishLayer.h"
 #include "shell/GameNotifications.h"
 
 using namespace engine;
 
 std::vector<ChoreStage> KitchenScene::stages() {
     return {
-        {"background/bg_dining_table.jpg", nullptr, GameNotifications::diningLayerFinish,
-         ChoreStage::Back::ToSelection},
-        {"background/bg_wash_dishes.jpg", nullptr, GameNotifications::washDishLayerFinish,
-         ChoreStage::Back::RestartSet},
-        {"background/bg_put_plate.jpg", nullptr, GameNotifications::putDishLayerFinish,
-         ChoreStage::Back::PreviousStage},
+        {"background/bg_dining_table.jpg", []() -> engine::Layer* { return DiningLayer::create(); },
+         GameNotifications::diningLayerFinish, ChoreStage::Back::ToSelection},
+        {"background/bg_wash_dishes.jpg", []() -> engine::Layer* { return WashDishLayer::create(); },
+         GameNotifications::washDishLayerFinish, ChoreStage::Back::RestartSet},
+        {"background/bg_put_plate.jpg", []() -> engine::Layer* { return PutDishLayer::create(); },
+         GameNotifications::putDishLayerFinish, ChoreStage::Back::PreviousStage},
     };
 }
 
