@@ -101,10 +101,13 @@ TEST_F(PositionItemHandlerTest, DirtyClothesSpinFadeAndShrinkIntoTheDrum) {
     EXPECT_FLOAT_EQ(item->getRotation(), 1080);
 }
 
-TEST_F(PositionItemHandlerTest, APlacedPlateHidesAndItsPlaceBumps) {
+// The plate stays to be seen, standing in its outline wherever on the place it was let go.
+TEST_F(PositionItemHandlerTest, APlacedPlateStandsInItsPlaceAndThePlaceBumps) {
     setUpItem(kPositionPlate);
-    drag(item, {Point(350, 350)});
-    EXPECT_FALSE(item->isVisible());
+    drag(item, {Point(330, 385)});
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_FALSE(item->getTouchable());
+    EXPECT_TRUE(item->getParent()->convertToWorldSpace(item->getPosition()).fuzzyEquals(Point(350, 350), 0.01f));
     EXPECT_FLOAT_EQ(target->getScale(), 0.95f);
     seconds(0.2);
     EXPECT_FLOAT_EQ(target->getScale(), 1.0f);
