@@ -1,14 +1,13 @@
 #include "activities/DiningLayer.h"
 
-#include <cstdio>
-#include <string>
-
 #include "activities/FinishEffect.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/event/NotificationCenter.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "kit/TargetRectMoveItem.h"
+#include "shell/DesignSpace.h"
+#include "shell/GameNotifications.h"
 #include "shell/RandomOrder.h"
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
@@ -17,20 +16,6 @@
 using engine::Point;
 
 namespace {
-
-// Design points of the standard set; the HD set doubles them.
-Point hd(float x, float y) {
-    return resourceType == 1 ? Point(x * 2, y * 2) : Point(x, y);
-}
-Point hd(const Point& p) {
-    return hd(p.x, p.y);
-}
-
-std::string numbered(const char* pattern, int k) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, k);
-    return name;
-}
 
 constexpr Point kFoodSpots[DiningLayer::kFoodCount] = {
     {708, 503.5f}, {524.5f, 584.5f}, {335, 515}, {316, 289}, {536.5f, 205.5f}, {735.5f, 269},
@@ -62,24 +47,18 @@ void playSound(const char* path) {
 }  // namespace
 
 DiningLayer* DiningLayer::create() {
-    auto* layer = new DiningLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleasedIfInit(new DiningLayer(), &DiningLayer::init);
 }
 
 bool DiningLayer::init() {
     if (!engine::Layer::init()) return false;
-    foodOrder_ = RandomOrder::draw({0, 1, 2, 3, 4, 5});
+    foodOrder_ = RandomOrder::draw(RandomOrder::range(0, 5));
     if (engine::Sprite* desk = Util::getContentSprite("dining_table/desk.png")) {
         desk->setPosition(hd(kTable));
         addChild(desk, 0);
     }
     for (int k = 1; k <= kFoodCount; ++k) {
-        engine::Sprite* spot = Util::getContentSprite(numbered("dining_table/food_%d_1.png", k));
+        engine::Sprite* spot = Util::getContentSprite(Util::numberedName("dining_table/food_%d_1.png", k));
         if (!spot) return false;
         spot->setPosition(hd(kFoodSpots[k - 1]));
         addChild(spot, 0);
@@ -119,7 +98,7 @@ void DiningLayer::initDish() {
     playSound("Sounds/kitchen/dish_pop.mp3");
     const int k = foodOrder_[static_cast<size_t>(placedCount_)];
     TargetRectMoveItem* food = TargetRectMoveItem::create(
-        Util::getContentFilePath(numbered("dining_table/food_%d.png", k + 1)).c_str());
+        Util::getContentFilePath(Util::numberedName("dining_table/food_%d.png", k + 1)).c_str());
     food->setTouchable(true);
     food->setMoveRect(moveArea());
     food->setPosition(hd(kOnTray));
@@ -168,7 +147,8 @@ void DiningLayer::initDirtyDish() {
     for (int i = 0; i < kPlateCount; ++i) {
         const DirtyPlate& entry = kDirtyPlates[i];
         TargetRectMoveItem* plate = TargetRectMoveItem::create(
-            Util::getContentFilePath(numbered("dining_table/desk_plate_%d.png", entry.picture)).c_str());
+            Util::getContentFilePath(Util::numberedName("dining_table/desk_plate_%d.png", entry.picture))
+                .c_str());
         plate->setTouchable(true);
         plate->setTouchEndHandleType(2);
         plate->setMoveRect(moveArea());
@@ -212,19 +192,11 @@ void DiningLayer::dismissHand() {
 
 void DiningLayer::finishEffect() {
     if (stage_ == 2) {
-        FinishEffect::play(this, "scene_select/star.plist", 5.0f, [this] { diningLayerFinish(); });
+        FinishEffect::play(this, FinishEffect::cheer(5), [this] { diningLayerFinish(); });
         return;
     }
     // The end of the serving: big stars, no voice; the clearing follows.
-    playSound("Sounds/bigstars.mp3");
-    if (engine::ParticleSystem* burst =
-            engine::ParticleSystem::create(Util::getUIFilePath("scene_select/finishPartical.plist"))) {
-        burst->setAutoRemoveOnFinish(true);
-        burst->setPosition(convertToNodeSpace(Point(screenSize.width * 0.5f, screenSize.height * 0.5f)));
-        addChild(burst, 100);
-    }
-    runAction(engine::Sequence::create(engine::DelayTime::create(3.0f),
-                                       engine::CallFunc::create([this] { diningLayerFinish(); })));
+    FinishEffect::play(this, FinishEffect::bigStars(3), [this] { diningLayerFinish(); });
 }
 
 void DiningLayer::diningLayerFinish() {
@@ -232,22 +204,22 @@ void DiningLayer::diningLayerFinish() {
         showClearingTary();
         return;
     }
-    engine::NotificationCenter::getInstance()->postNotification("diningLayerFinish");
+    engine::NotificationCenter::getInstance()->postNotification(GameNotifications::diningLayerFinish);
 }
 
 void DiningLayer::onEnter() {
     engine::Layer::onEnter();
     auto* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(
-        this, [this](engine::Ref* placed) { showTary(placed); }, "showNextDish");
+        this, [this](engine::Ref* placed) { showTary(placed); }, GameNotifications::showNextDish);
     centre->addObserver(
-        this, [this](engine::Ref*) { dismissTary(); }, "dismissTray");
+        this, [this](engine::Ref*) { dismissTary(); }, GameNotifications::dismissTray);
     centre->addObserver(
-        this, [this](engine::Ref*) { countPickDishes(); }, "diningPickCount");
+        this, [this](engine::Ref*) { countPickDishes(); }, GameNotifications::diningPickCount);
     centre->addObserver(
-        this, [this](engine::Ref*) { dismissHand(); }, "diningOffHand");
+        this, [this](engine::Ref*) { dismissHand(); }, GameNotifications::diningOffHand);
     centre->addObserver(
-        this, [this](engine::Ref*) { finishEffect(); }, "towelWorkDone");
+        this, [this](engine::Ref*) { finishEffect(); }, GameNotifications::towelWorkDone);
 }
 
 void DiningLayer::onExit() {

@@ -1,13 +1,13 @@
 #include "activities/PutDishLayer.h"
 
-#include <cstdio>
-#include <string>
-
 #include "activities/FinishEffect.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "kit/TargetRectMoveItem.h"
+#include "shell/DesignSpace.h"
+#include "shell/GameNotifications.h"
 #include "shell/RandomOrder.h"
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
@@ -16,20 +16,6 @@
 using engine::Point;
 
 namespace {
-
-// Design points of the standard set; the HD set doubles them.
-Point hd(float x, float y) {
-    return resourceType == 1 ? Point(x * 2, y * 2) : Point(x, y);
-}
-Point hd(const Point& p) {
-    return hd(p.x, p.y);
-}
-
-std::string numbered(const char* pattern, int k) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, k);
-    return name;
-}
 
 // Where each place's centre falls; its bottom edge stands on a board of the cupboard.
 constexpr Point kPlaces[PutDishLayer::kPlateCount] = {
@@ -46,18 +32,12 @@ void playSound(const char* path) {
 }  // namespace
 
 PutDishLayer* PutDishLayer::create() {
-    auto* layer = new PutDishLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleasedIfInit(new PutDishLayer(), &PutDishLayer::init);
 }
 
 bool PutDishLayer::init() {
     if (!engine::Layer::init()) return false;
-    plateOrder_ = RandomOrder::draw({0, 1, 2, 3});
+    plateOrder_ = RandomOrder::draw(RandomOrder::range(0, 3));
     if (engine::Sprite* shelf = Util::getContentSprite("put_plate/desk.png")) {
         shelf->setPosition(hd(kShelf));
         addChild(shelf, 0);
@@ -74,7 +54,7 @@ bool PutDishLayer::init() {
 
 void PutDishLayer::initDishOnDesk() {
     for (int k = 1; k <= kPlateCount; ++k) {
-        engine::Sprite* place = Util::getContentSprite(numbered("put_plate/put_plate_%d.png", k));
+        engine::Sprite* place = Util::getContentSprite(Util::numberedName("put_plate/put_plate_%d.png", k));
         if (!place) continue;
         place->setAnchorPoint(Point(0.5f, 0));
         place->setPosition(hd(kPlaces[k - 1]) - Point(0, place->getContentSize().height * 0.5f));
@@ -106,11 +86,9 @@ void PutDishLayer::showHand(engine::Ref* placed) {
 void PutDishLayer::initPutDish() {
     const int k = plateOrder_[static_cast<size_t>(placedCount_)];
     TargetRectMoveItem* plate = TargetRectMoveItem::create(
-        Util::getContentFilePath(numbered("put_plate/plate_%d_1.png", k + 1)).c_str());
+        Util::getContentFilePath(Util::numberedName("put_plate/plate_%d_1.png", k + 1)).c_str());
     plate->setTouchable(true);
-    const Point origin = hd(75, 90);
-    const Point size = hd(898, 634);
-    plate->setMoveRect(engine::Rect(origin, engine::Size(size.x, size.y)));
+    plate->setMoveRect(hd(engine::Rect(75, 90, 898, 634)));
     plate->setPosition(hd(kOffstage));
     addChild(plate, 0);
     if (auto* place = static_cast<engine::Sprite*>(getChildByTag(k)))
@@ -123,21 +101,20 @@ void PutDishLayer::dismissHand() {
 }
 
 void PutDishLayer::finishEffect() {
-    playSound("Sounds/bigstars.mp3");
-    FinishEffect::play(this, "scene_select/finishPartical.plist", 3.0f, [this] { putDishLayerFinish(); });
+    FinishEffect::play(this, FinishEffect::bigStarsAndCheer(3), [this] { putDishLayerFinish(); });
 }
 
 void PutDishLayer::putDishLayerFinish() {
-    engine::NotificationCenter::getInstance()->postNotification("putDishLayerFinish");
+    engine::NotificationCenter::getInstance()->postNotification(GameNotifications::putDishLayerFinish);
 }
 
 void PutDishLayer::onEnter() {
     engine::Layer::onEnter();
     auto* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(
-        this, [this](engine::Ref* placed) { showHand(placed); }, "showNextPlate");
+        this, [this](engine::Ref* placed) { showHand(placed); }, GameNotifications::showNextPlate);
     centre->addObserver(
-        this, [this](engine::Ref*) { dismissHand(); }, "dismissHand");
+        this, [this](engine::Ref*) { dismissHand(); }, GameNotifications::dismissHand);
 }
 
 void PutDishLayer::onExit() {

@@ -1,14 +1,14 @@
 #include "activities/WashDishLayer.h"
 
-#include <cstdio>
-#include <string>
-
 #include "activities/FinishEffect.h"
 #include "effects/BubbleNode.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Autoreleased.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "kit/TargetRectMoveItem.h"
+#include "shell/DesignSpace.h"
+#include "shell/GameNotifications.h"
 #include "shell/RandomOrder.h"
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
@@ -17,20 +17,6 @@
 using engine::Point;
 
 namespace {
-
-// Design points of the standard set; the HD set doubles them.
-Point hd(float x, float y) {
-    return resourceType == 1 ? Point(x * 2, y * 2) : Point(x, y);
-}
-Point hd(const Point& p) {
-    return hd(p.x, p.y);
-}
-
-std::string numbered(const char* pattern, int k) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, k);
-    return name;
-}
 
 constexpr Point kSpongePlaces[WashDishLayer::kSpongeCount] = {
     {107.5f, 443.5f}, {115.5f, 258.5f}, {923.5f, 531.5f}};
@@ -50,13 +36,7 @@ void playSound(const char* path) {
 }  // namespace
 
 WashDishLayer* WashDishLayer::create() {
-    auto* layer = new WashDishLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::autoreleasedIfInit(new WashDishLayer(), &WashDishLayer::init);
 }
 
 engine::Rect WashDishLayer::sinkArea() {
@@ -66,7 +46,7 @@ engine::Rect WashDishLayer::sinkArea() {
 
 bool WashDishLayer::init() {
     if (!engine::Layer::init()) return false;
-    dishOrder_ = RandomOrder::draw({0, 1, 2, 3, 4});
+    dishOrder_ = RandomOrder::draw(RandomOrder::range(0, 4));
 
     engine::Sprite* faucet = Util::getContentSprite("wash_dishes/faucet.png");
     waterStream_ = Util::getContentSprite("wash_dishes/water_1.png");
@@ -81,7 +61,7 @@ bool WashDishLayer::init() {
     faucet->addChild(waterStream_, -1);
     std::vector<engine::SpriteFrame*> frames;
     for (int k = 3; k <= 5; ++k) {
-        if (engine::Sprite* frame = Util::getContentSprite(numbered("wash_dishes/water_%d.png", k)))
+        if (engine::Sprite* frame = Util::getContentSprite(Util::numberedName("wash_dishes/water_%d.png", k)))
             frames.push_back(frame->getDisplayFrame());
     }
     if (!frames.empty()) {
@@ -97,15 +77,13 @@ bool WashDishLayer::init() {
 
     for (int i = 1; i <= kSpongeCount; ++i) {
         TargetRectMoveItem* sponge = TargetRectMoveItem::create(
-            Util::getContentFilePath(numbered("wash_dishes/sponge_%d.png", i)).c_str());
+            Util::getContentFilePath(Util::numberedName("wash_dishes/sponge_%d.png", i)).c_str());
         const Point place = hd(kSpongePlaces[i - 1]);
         sponge->setPosition(place);
         sponge->setStartLocation(place);
         sponge->setTouchEndHandleType(2);
         sponge->setMovingSoundEffect("Sounds/kitchen/wash_dish.mp3");
-        const Point origin = hd(0, 126);
-        const Point size = hd(1300, 517);
-        sponge->setMoveRect(engine::Rect(origin, engine::Size(size.x, size.y)));
+        sponge->setMoveRect(hd(engine::Rect(0, 126, 1300, 517)));
         sponge->setTag(i - 1);
         addChild(sponge, 0);
         sponges_[static_cast<size_t>(i - 1)] = sponge;
@@ -144,7 +122,7 @@ void WashDishLayer::showHand() {
 void WashDishLayer::initWashDish() {
     const int k = dishOrder_[static_cast<size_t>(dishIndex_)];
     TargetRectMoveItem* dish = TargetRectMoveItem::create(
-        Util::getContentFilePath(numbered("wash_dishes/plate_%d.png", k + 1)).c_str());
+        Util::getContentFilePath(Util::numberedName("wash_dishes/plate_%d.png", k + 1)).c_str());
     dish->setTouchable(true);
     dish->setMoveRect(engine::Rect(hd(0, 80), engine::Size(screenSize.width, screenSize.height * 0.65f)));
     dish->setPosition(hd(kOffstage));
@@ -152,7 +130,7 @@ void WashDishLayer::initWashDish() {
     dishHandlers_[static_cast<size_t>(k)].init(dish, sinkArea());
 
     const engine::Size& size = dish->getContentSize();
-    dirt_ = Util::getContentSprite(numbered("wash_dishes/plate_%d_1.png", k + 1));
+    dirt_ = Util::getContentSprite(Util::numberedName("wash_dishes/plate_%d_1.png", k + 1));
     if (dirt_) {
         dirt_->setPosition(size.width * 0.5f, size.height * 0.5f);
         dish->addChild(dirt_);
@@ -228,24 +206,24 @@ void WashDishLayer::pickWashedDish() {
 }
 
 void WashDishLayer::finishEffect() {
-    FinishEffect::play(this, "scene_select/star.plist", 5.0f, [this] { washLayerFinish(); });
+    FinishEffect::play(this, FinishEffect::cheer(5), [this] { washLayerFinish(); });
 }
 
 void WashDishLayer::washLayerFinish() {
-    engine::NotificationCenter::getInstance()->postNotification("washDishLayerFinish");
+    engine::NotificationCenter::getInstance()->postNotification(GameNotifications::washDishLayerFinish);
 }
 
 void WashDishLayer::onEnter() {
     engine::Layer::onEnter();
     auto* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(
-        this, [this](engine::Ref*) { dismissHand(); }, "dismissHand");
+        this, [this](engine::Ref*) { dismissHand(); }, GameNotifications::dismissHand);
     centre->addObserver(
-        this, [this](engine::Ref*) { spongeNotice(); }, "spongeNotice");
+        this, [this](engine::Ref*) { spongeNotice(); }, GameNotifications::spongeNotice);
     centre->addObserver(
-        this, [this](engine::Ref*) { spongeNoticeCancel(); }, "spongeNoticeCancel");
+        this, [this](engine::Ref*) { spongeNoticeCancel(); }, GameNotifications::spongeNoticeCancel);
     centre->addObserver(
-        this, [this](engine::Ref*) { spongeWorkDone(); }, "spongeWorkDone");
+        this, [this](engine::Ref*) { spongeWorkDone(); }, GameNotifications::spongeWorkDone);
 }
 
 void WashDishLayer::onExit() {

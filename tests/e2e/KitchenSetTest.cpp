@@ -20,6 +20,7 @@
 #include "scenes/KitchenScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SelectScene.h"
+#include "shell/GameNotifications.h"
 #include "shell/ScreenValues.h"
 #include "support/GameHarness.h"
 
@@ -30,9 +31,13 @@ namespace {
 
 // The notifications the kitchen set's own objects post.
 const std::set<std::string> kKitchenNotifications = {
-    "showNextDish",      "dismissTray",         "diningPickCount",    "diningOffHand",  "towelWorkDone",
-    "dismissHand",       "spongeNotice",        "spongeNoticeCancel", "spongeWorkDone", "showNextPlate",
-    "diningLayerFinish", "washDishLayerFinish", "putDishLayerFinish"};
+    GameNotifications::showNextDish,      GameNotifications::dismissTray,
+    GameNotifications::diningPickCount,   GameNotifications::diningOffHand,
+    GameNotifications::towelWorkDone,     GameNotifications::dismissHand,
+    GameNotifications::spongeNotice,      GameNotifications::spongeNoticeCancel,
+    GameNotifications::spongeWorkDone,    GameNotifications::showNextPlate,
+    GameNotifications::diningLayerFinish, GameNotifications::washDishLayerFinish,
+    GameNotifications::putDishLayerFinish};
 
 int countOf(const GameHarness& game, const std::string& name) {
     return static_cast<int>(std::count_if(game.notifications().begin(), game.notifications().end(),
@@ -180,7 +185,7 @@ void playKitchenSet(GameHarness& game, Orders& orders, bool missFirst) {
             game.drag(GameHarness::worldCenter(food), Point(120 + blankArea_width, 420 + blankArea_height),
                       12);
             game.advance(0.3);
-            EXPECT_EQ(countOf(game, "showNextDish"), 1);
+            EXPECT_EQ(countOf(game, GameNotifications::showNextDish), 1);
             TargetRectMoveItem* again = waitFor<DiningLayer>(game, "dining_table/food_");
             ASSERT_NE(again, nullptr);
             EXPECT_EQ(pictureOf(again), picture);
@@ -208,7 +213,7 @@ void playKitchenSet(GameHarness& game, Orders& orders, bool missFirst) {
         game.drag(GameHarness::worldCenter(plates[i]), dropPoint(plates[i]), 16);
         game.advance(0.3);
         EXPECT_FALSE(plates[i]->isVisible());
-        EXPECT_EQ(countOf(game, "diningPickCount"), static_cast<int>(i + 1));
+        EXPECT_EQ(countOf(game, GameNotifications::diningPickCount), static_cast<int>(i + 1));
         // The tray stays until the fourth plate.
         if (i < 3) {
             EXPECT_TRUE(dining->getTrayHand()->getPosition().fuzzyEquals(Point(918, 375.5f), 0.5f));
@@ -223,11 +228,13 @@ void playKitchenSet(GameHarness& game, Orders& orders, bool missFirst) {
         if (sprite && pictureOf(sprite) == "dining_table/blot.png") stain = sprite;
     }
     ASSERT_NE(stain, nullptr);
-    scrubUntil(game, towel, worldBox(stain), "towelWorkDone");
+    scrubUntil(game, towel, worldBox(stain), GameNotifications::towelWorkDone);
     EXPECT_FALSE(stain->isVisible());
     game.advance(5.1);
-    ASSERT_EQ(countOf(game, "diningLayerFinish"), 1);
-    EXPECT_NEAR(lastTime(game, "diningLayerFinish") - lastTime(game, "towelWorkDone"), 5.0, 0.02);
+    ASSERT_EQ(countOf(game, GameNotifications::diningLayerFinish), 1);
+    EXPECT_NEAR(lastTime(game, GameNotifications::diningLayerFinish) -
+                    lastTime(game, GameNotifications::towelWorkDone),
+                5.0, 0.02);
 
     // Dish washing: the sponges cannot be dragged before the first dish settles in the sink.
     WashDishLayer* washing = game.find<WashDishLayer>();
@@ -237,7 +244,7 @@ void playKitchenSet(GameHarness& game, Orders& orders, bool missFirst) {
     const Point spongeHome = GameHarness::worldCenter(sponge);
     game.drag(spongeHome, spongeHome + Point(200, 0), 10);
     EXPECT_TRUE(GameHarness::worldCenter(sponge).fuzzyEquals(spongeHome, 0.5f));
-    EXPECT_EQ(countOf(game, "spongeNoticeCancel"), 0);
+    EXPECT_EQ(countOf(game, GameNotifications::spongeNoticeCancel), 0);
     for (int washed = 0; washed < WashDishLayer::kDishCount; ++washed) {
         TargetRectMoveItem* dish = waitFor<WashDishLayer>(game, "wash_dishes/plate_");
         ASSERT_NE(dish, nullptr) << "dish " << washed;
@@ -249,30 +256,32 @@ void playKitchenSet(GameHarness& game, Orders& orders, bool missFirst) {
             game.advance(0.6);
             EXPECT_TRUE(dish->getTouchable());
             EXPECT_TRUE(GameHarness::worldCenter(dish).fuzzyEquals(beside, 1));
-            EXPECT_EQ(countOf(game, "spongeNotice"), 0);
+            EXPECT_EQ(countOf(game, GameNotifications::spongeNotice), 0);
         }
         game.drag(GameHarness::worldCenter(dish), dropPoint(dish), 16);
         game.advance(0.6);
-        ASSERT_EQ(countOf(game, "spongeNotice"), washed + 1);
+        ASSERT_EQ(countOf(game, GameNotifications::spongeNotice), washed + 1);
         const Rect dishArea = worldBox(dish);
-        scrubUntil(game, washing->getSponge(washed % 3), dishArea, "spongeWorkDone");
-        ASSERT_EQ(countOf(game, "spongeWorkDone"), washed + 1);
+        scrubUntil(game, washing->getSponge(washed % 3), dishArea, GameNotifications::spongeWorkDone);
+        ASSERT_EQ(countOf(game, GameNotifications::spongeWorkDone), washed + 1);
         // While the dish is rinsed, the sponges do nothing.
-        const int cancels = countOf(game, "spongeNoticeCancel");
+        const int cancels = countOf(game, GameNotifications::spongeNoticeCancel);
         TargetRectMoveItem* idle = washing->getSponge((washed + 1) % 3);
         game.drag(GameHarness::worldCenter(idle), GameHarness::worldCenter(idle) + Point(0, 80), 8);
-        EXPECT_EQ(countOf(game, "spongeNoticeCancel"), cancels);
+        EXPECT_EQ(countOf(game, GameNotifications::spongeNoticeCancel), cancels);
         game.advance(3.7 + 1.1);
     }
     game.advance(5.0);
-    EXPECT_EQ(countOf(game, "washDishLayerFinish"), 1);
+    EXPECT_EQ(countOf(game, GameNotifications::washDishLayerFinish), 1);
     // Five dishes and no sixth; each picture once.
     std::vector<std::string> sortedDishes = orders.dishes;
     std::sort(sortedDishes.begin(), sortedDishes.end());
     EXPECT_EQ(std::unique(sortedDishes.begin(), sortedDishes.end()) - sortedDishes.begin(), 5);
-    // The fifth dish was carried off 3.7 s of water and 1 s of hand after its "spongeWorkDone".
-    EXPECT_NEAR(lastTime(game, "washDishLayerFinish") - lastTime(game, "spongeWorkDone"), 3.7 + 1.0 + 5.0,
-                0.05);
+    // The fifth dish was carried off 3.7 s of water and 1 s of hand after its
+    // GameNotifications::spongeWorkDone.
+    EXPECT_NEAR(lastTime(game, GameNotifications::washDishLayerFinish) -
+                    lastTime(game, GameNotifications::spongeWorkDone),
+                3.7 + 1.0 + 5.0, 0.05);
 
     // Plate shelving: four plates, each onto the place with its outline, where it stays to be seen.
     PutDishLayer* shelving = game.find<PutDishLayer>();
@@ -299,11 +308,11 @@ void playKitchenSet(GameHarness& game, Orders& orders, bool missFirst) {
     }
     EXPECT_EQ(shelving->getPlacedCount(), 4);
     game.advance(3.1);
-    EXPECT_EQ(countOf(game, "putDishLayerFinish"), 1);
+    EXPECT_EQ(countOf(game, GameNotifications::putDishLayerFinish), 1);
     double lastPlaced = -1;
     for (const auto& posted : game.notifications())
-        if (posted.name == "showNextPlate") lastPlaced = posted.time;
-    EXPECT_NEAR(lastTime(game, "putDishLayerFinish") - lastPlaced, 3.0, 0.02);
+        if (posted.name == GameNotifications::showNextPlate) lastPlaced = posted.time;
+    EXPECT_NEAR(lastTime(game, GameNotifications::putDishLayerFinish) - lastPlaced, 3.0, 0.02);
 
     // The end fades to the selection, which scrolls in to the next set's page.
     game.advance(1.2 + 3.1);
@@ -327,25 +336,26 @@ TEST(KitchenSetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
     std::vector<std::string> order;
     for (const auto& posted : game.notifications()) {
         if (!kKitchenNotifications.count(posted.name)) continue;
-        if (posted.name == "dismissTray" || posted.name == "dismissHand" || posted.name == "diningOffHand" ||
-            posted.name == "spongeNoticeCancel")
+        if (posted.name == GameNotifications::dismissTray || posted.name == GameNotifications::dismissHand ||
+            posted.name == GameNotifications::diningOffHand ||
+            posted.name == GameNotifications::spongeNoticeCancel)
             continue;
         order.push_back(posted.name);
     }
     std::vector<std::string> expected;
-    expected.push_back("showNextDish");  // the miss
-    for (int i = 0; i < 6; ++i) expected.push_back("showNextDish");
-    for (int i = 0; i < 4; ++i) expected.push_back("diningPickCount");
-    expected.push_back("towelWorkDone");
-    expected.push_back("diningLayerFinish");
+    expected.push_back(GameNotifications::showNextDish);  // the miss
+    for (int i = 0; i < 6; ++i) expected.push_back(GameNotifications::showNextDish);
+    for (int i = 0; i < 4; ++i) expected.push_back(GameNotifications::diningPickCount);
+    expected.push_back(GameNotifications::towelWorkDone);
+    expected.push_back(GameNotifications::diningLayerFinish);
     for (int i = 0; i < 5; ++i) {
-        expected.push_back("spongeNotice");
-        expected.push_back("spongeWorkDone");
+        expected.push_back(GameNotifications::spongeNotice);
+        expected.push_back(GameNotifications::spongeWorkDone);
     }
-    expected.push_back("washDishLayerFinish");
-    expected.push_back("showNextPlate");  // the miss
-    for (int i = 0; i < 4; ++i) expected.push_back("showNextPlate");
-    expected.push_back("putDishLayerFinish");
+    expected.push_back(GameNotifications::washDishLayerFinish);
+    expected.push_back(GameNotifications::showNextPlate);  // the miss
+    for (int i = 0; i < 4; ++i) expected.push_back(GameNotifications::showNextPlate);
+    expected.push_back(GameNotifications::putDishLayerFinish);
     EXPECT_EQ(order, expected);
 }
 
@@ -370,7 +380,7 @@ TEST(KitchenSetTest, TwoSpongesAtOnceWashEveryDishOnce) {
     GameHarness game;
     engine::Director::getInstance()->replaceScene(KitchenScene::scene());
     game.advance(0.1);
-    game.post("diningLayerFinish");
+    game.post(GameNotifications::diningLayerFinish);
     WashDishLayer* washing = game.find<WashDishLayer>();
     ASSERT_NE(washing, nullptr);
     std::vector<TargetRectMoveItem*> dishes;
@@ -381,11 +391,12 @@ TEST(KitchenSetTest, TwoSpongesAtOnceWashEveryDishOnce) {
         game.drag(GameHarness::worldCenter(dish), dropPoint(dish), 16);
         game.advance(0.6);
         const Rect area = worldBox(dish);
-        const int doneBefore = countOf(game, "spongeWorkDone");
+        const int doneBefore = countOf(game, GameNotifications::spongeWorkDone);
         // Two fingers, one on each of two sponges, scrub the dish together until the dirt is gone.
         TargetRectMoveItem* left = washing->getSponge(0);
         TargetRectMoveItem* right = washing->getSponge(2);
-        for (int stroke = 0; stroke < 8 && countOf(game, "spongeWorkDone") == doneBefore; ++stroke) {
+        for (int stroke = 0; stroke < 8 && countOf(game, GameNotifications::spongeWorkDone) == doneBefore;
+             ++stroke) {
             const std::vector<Point> a = zigzag(GameHarness::worldCenter(left), area, 3);
             const std::vector<Point> b = zigzag(GameHarness::worldCenter(right), area, 3);
             game.touchDown(1, a.front());
@@ -403,7 +414,7 @@ TEST(KitchenSetTest, TwoSpongesAtOnceWashEveryDishOnce) {
             game.step();
             game.advance(0.3);
         }
-        EXPECT_GT(countOf(game, "spongeWorkDone"), doneBefore) << "dish " << washed;
+        EXPECT_GT(countOf(game, GameNotifications::spongeWorkDone), doneBefore) << "dish " << washed;
         EXPECT_TRUE(washing->isRinsing());
         game.advance(3.7 + 1.1);
     }
@@ -423,7 +434,7 @@ TEST(KitchenSetTest, TwoSpongesAtOnceWashEveryDishOnce) {
     EXPECT_EQ(pictures.size(), 5u);
     // The layer (and its dishes) leave with the stage once the set moves on.
     game.advance(5.2);
-    EXPECT_EQ(countOf(game, "washDishLayerFinish"), 1);
+    EXPECT_EQ(countOf(game, GameNotifications::washDishLayerFinish), 1);
     // One rinse per dish: the water ran five times.
     const auto effects = game.effects();
     EXPECT_EQ(std::count(effects.begin(), effects.end(), "Sounds/kitchen/water.mp3"), 5);
@@ -508,7 +519,8 @@ TEST(KitchenSetTest, TheHDSetDoublesEveryFixedPositionAndRectangle) {
                 firstPlace - Point(0, place->getContentSize().height * 0.5f), 0.01f));
         }
         if (stage < 3) {
-            game.post(stage == 1 ? "diningLayerFinish" : "washDishLayerFinish");
+            game.post(stage == 1 ? GameNotifications::diningLayerFinish
+                                 : GameNotifications::washDishLayerFinish);
             game.advance(1.0);
         }
     }
