@@ -19,6 +19,11 @@
 
 namespace engine {
 
+namespace {
+// About a millisecond of uploading on a software renderer: a full-screen background in three frames.
+constexpr size_t kUploadBytesPerFrame = 1u << 20;
+}  // namespace
+
 struct Director::State {
     GLView* view = nullptr;
     Scene* running = nullptr;  // retained
@@ -185,6 +190,8 @@ void Director::mainLoop(float dt, bool draw) {
             if (s.next && !isInTransition()) setNextScene();
             s.scheduler->update(dt);
         }
+        // Pictures decoded in the background go up a slice a frame, well before a fade shows them.
+        if (draw) TextureCache::getInstance()->uploadPending(kUploadBytesPerFrame);
         if (draw && s.running) {
             Renderer* renderer = getRenderer();
             GLView* view = s.view ? s.view : GLView::getInstance();

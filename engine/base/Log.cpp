@@ -20,12 +20,18 @@ LogState& state() {
     return s;
 }
 
+thread_local Log::HeldLines* tHeld = nullptr;
+
 const char* levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "D";
-        case LogLevel::Info: return "I";
-        case LogLevel::Warning: return "W";
-        case LogLevel::Error: return "E";
+        case LogLevel::Debug:
+            return "D";
+        case LogLevel::Info:
+            return "I";
+        case LogLevel::Warning:
+            return "W";
+        case LogLevel::Error:
+            return "E";
     }
     return "?";
 }
@@ -50,6 +56,10 @@ void Log::writev(LogLevel level, const char* format, va_list args) {
     std::string line(static_cast<size_t>(needed), '\0');
     std::vsnprintf(line.data(), line.size() + 1, format, args);
     while (!line.empty() && line.back() == '\n') line.pop_back();
+    if (tHeld) {
+        tHeld->emplace_back(level, std::move(line));
+        return;
+    }
     if (s.toStderr) std::fprintf(stderr, "[%s] %s\n", levelName(level), line.c_str());
     if (s.file) {
         std::fprintf(s.file, "[%s] %s\n", levelName(level), line.c_str());
@@ -58,8 +68,20 @@ void Log::writev(LogLevel level, const char* format, va_list args) {
     if (s.listener) s.listener(level, line);
 }
 
-void Log::setMinimumLevel(LogLevel level) { state().minimum = level; }
-LogLevel Log::minimumLevel() { return state().minimum; }
+void Log::holdOnThisThread(HeldLines* lines) {
+    tHeld = lines;
+}
+
+void Log::writeHeld(const HeldLines& lines) {
+    for (const auto& [level, line] : lines) write(level, "%s", line.c_str());
+}
+
+void Log::setMinimumLevel(LogLevel level) {
+    state().minimum = level;
+}
+LogLevel Log::minimumLevel() {
+    return state().minimum;
+}
 
 bool Log::setFile(const std::string& path) {
     LogState& s = state();
@@ -70,7 +92,11 @@ bool Log::setFile(const std::string& path) {
     return s.file != nullptr;
 }
 
-void Log::setStderrEnabled(bool enabled) { state().toStderr = enabled; }
-void Log::setListener(Listener listener) { state().listener = std::move(listener); }
+void Log::setStderrEnabled(bool enabled) {
+    state().toStderr = enabled;
+}
+void Log::setListener(Listener listener) {
+    state().listener = std::move(listener);
+}
 
 }  // namespace engine

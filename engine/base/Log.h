@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,13 @@ public:
     // A listener sees every line that passes the level filter (tests capture lines with it). Empty: none.
     using Listener = std::function<void(LogLevel, const std::string&)>;
     static void setListener(Listener listener);
+
+    // Lines written on a worker thread are held there, not printed: the thread that owns the log writes
+    // them out later, in order (so listeners and files are only ever touched by one thread).
+    using HeldLines = std::vector<std::pair<LogLevel, std::string>>;
+    // While `lines` is set (non-null), this thread's lines go into it. Only the level filter applies.
+    static void holdOnThisThread(HeldLines* lines);
+    static void writeHeld(const HeldLines& lines);
 };
 
 }  // namespace engine

@@ -126,34 +126,75 @@ Format formatNamed(const std::string& name) {
     return Format::Unknown;
 }
 
+bool decodePng(const uint8_t* data, size_t size, const std::string& nameForLog, Image::Pixels& out);
+bool decodeJpeg(const uint8_t* data, size_t size, const std::string& nameForLog, Image::Pixels& out);
+
 }  // namespace
 
-Image* Image::createWithFile(const std::string& path) {
+std::vector<uint8_t> Image::readFile(const std::string& path) {
     FileUtils* files = FileUtils::getInstance();
     std::string full = files->fullPathForFilename(path);
     std::error_code ec;
     if (full.empty() || !std::filesystem::is_regular_file(full, ec)) {
         HW_LOGW("image: file not found: %s", path.c_str());
-        return nullptr;
+        return {};
     }
     if (std::filesystem::file_size(full, ec) == 0 && !ec) {
         HW_LOGW("image: empty file: %s", path.c_str());
-        return nullptr;
+        return {};
     }
-    std::vector<uint8_t> data = files->getDataFromFile(full, kMaxFileBytes);
-    if (data.empty()) return nullptr;  // FileUtils logged why
+    return files->getDataFromFile(full, kMaxFileBytes);  // empty: FileUtils logged why
+}
+
+Image* Image::createWithFile(const std::string& path) {
+    std::vector<uint8_t> data = readFile(path);
+    if (data.empty()) return nullptr;
     return createWithEncodedData(data.data(), data.size(), path);
 }
 
+bool Image::probeSize(const uint8_t* data, size_t size, const std::string& name, int& width, int& height) {
+    if (!data || size == 0) return false;
+    Header header = probeHeader(data, size);
+    const Format named = formatNamed(name);
+    if (header.format == Format::Unknown || (named != Format::Unknown && named != header.format) ||
+        header.width <= 0 || header.height <= 0 || header.width > kMaxDimension ||
+        header.height > kMaxDimension)
+        return false;
+    width = static_cast<int>(header.width);
+    height = static_cast<int>(header.height);
+    return true;
+}
+
 Image* Image::createWithEncodedData(const uint8_t* data, size_t size, const std::string& nameForLog) {
+    Pixels pixels;
+    if (!decode(data, size, nameForLog, pixels)) return nullptr;
+    return createWithPixels(std::move(pixels));
+}
+
+Image* Image::createWithPixels(Pixels&& pixels) {
+    if (!pixels.data) return nullptr;
+    auto* image = new Image();
+    image->pixels_ = std::move(pixels);
+    image->autorelease();
+    return image;
+}
+
+void Image::Pixels::allocate(int w, int h) {
+    width = w;
+    height = h;
+    length = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    data.reset(new uint8_t[length]);
+}
+
+bool Image::decode(const uint8_t* data, size_t size, const std::string& nameForLog, Pixels& out) {
     if (!data || size == 0) {
         HW_LOGW("image: empty file: %s", nameForLog.c_str());
-        return nullptr;
+        return false;
     }
     Header header = probeHeader(data, size);
     if (header.format == Format::Unknown) {
         HW_LOGW("image: not a PNG or JPEG picture: %s", nameForLog.c_str());
-        return nullptr;
+        return false;
     }
     // Decoded as the name says: bytes of another kind are refused rather than handed to whichever decoder
     // their first bytes please.
@@ -162,45 +203,38 @@ Image* Image::createWithEncodedData(const uint8_t* data, size_t size, const std:
         HW_LOGW("image: named as a %s picture but holds a %s one, refused: %s",
                 named == Format::Png ? "PNG" : "JPEG", header.format == Format::Png ? "PNG" : "JPEG",
                 nameForLog.c_str());
-        return nullptr;
+        return false;
     }
     if (header.width < 0 || header.height < 0) {
         HW_LOGW("image: corrupt header: %s", nameForLog.c_str());
-        return nullptr;
+        return false;
     }
     if (header.width == 0 || header.height == 0) {
         HW_LOGW("image: zero size (%ldx%ld): %s", header.width, header.height, nameForLog.c_str());
-        return nullptr;
+        return false;
     }
     if (header.width > kMaxDimension || header.height > kMaxDimension) {
         HW_LOGW("image: %ldx%ld is larger than %dx%d, refused: %s", header.width, header.height,
                 kMaxDimension, kMaxDimension, nameForLog.c_str());
-        return nullptr;
+        return false;
     }
-    auto* image = new Image();
-    bool decoded = header.format == Format::Png ? image->decodePng(data, size, nameForLog)
-                                                : image->decodeJpeg(data, size, nameForLog);
-    if (!decoded || image->width_ != header.width || image->height_ != header.height) {
+    Pixels pixels;
+    bool decoded = header.format == Format::Png ? decodePng(data, size, nameForLog, pixels)
+                                                : decodeJpeg(data, size, nameForLog, pixels);
+    if (!decoded || pixels.width != header.width || pixels.height != header.height) {
         if (decoded) HW_LOGW("image: decoded size differs from its header: %s", nameForLog.c_str());
-        delete image;
-        return nullptr;
+        return false;
     }
     // A JPEG has no alpha: nothing to premultiply or look for.
     if (header.format == Format::Png)
-        image->opaque_ =
-            premultiply(image->pixels_.get(), static_cast<size_t>(image->width_) * image->height_);
-    image->autorelease();
-    return image;
+        pixels.opaque = premultiply(pixels.data.get(), static_cast<size_t>(pixels.width) * pixels.height);
+    out = std::move(pixels);
+    return true;
 }
 
-void Image::allocate(int width, int height) {
-    width_ = width;
-    height_ = height;
-    length_ = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    pixels_.reset(new uint8_t[length_]);
-}
+namespace {
 
-bool Image::decodePng(const uint8_t* data, size_t size, const std::string& nameForLog) {
+bool decodePng(const uint8_t* data, size_t size, const std::string& nameForLog, Image::Pixels& out) {
     // libpng's simplified reader reports errors in the struct instead of printing them.
     png_image png;
     std::memset(&png, 0, sizeof png);
@@ -211,8 +245,8 @@ bool Image::decodePng(const uint8_t* data, size_t size, const std::string& nameF
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
-    allocate(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, pixels_.get(), 0, nullptr)) {
+    out.allocate(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, out.data.get(), 0, nullptr)) {
         HW_LOGW("image: cannot decode %s: %s", nameForLog.c_str(), png.message);
         png_image_free(&png);
         return false;
@@ -220,7 +254,7 @@ bool Image::decodePng(const uint8_t* data, size_t size, const std::string& nameF
     return true;
 }
 
-bool Image::decodeJpeg(const uint8_t* data, size_t size, const std::string& nameForLog) {
+bool decodeJpeg(const uint8_t* data, size_t size, const std::string& nameForLog, Image::Pixels& out) {
     jpeg_decompress_struct info;
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.manager);
@@ -242,10 +276,10 @@ bool Image::decodeJpeg(const uint8_t* data, size_t size, const std::string& name
         jpeg_destroy_decompress(&info);
         return false;
     }
-    allocate(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-    const size_t row = static_cast<size_t>(width_) * 4;
+    out.allocate(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    const size_t row = static_cast<size_t>(out.width) * 4;
     while (info.output_scanline < info.output_height) {
-        JSAMPROW rows[1] = {pixels_.get() + row * info.output_scanline};
+        JSAMPROW rows[1] = {out.data.get() + row * info.output_scanline};
         jpeg_read_scanlines(&info, rows, 1);
     }
     jpeg_finish_decompress(&info);
@@ -253,29 +287,30 @@ bool Image::decodeJpeg(const uint8_t* data, size_t size, const std::string& name
     // A damaged or cut-short file still gives every row (the missing ones grey): say so, once.
     if (errors.manager.num_warnings > 0)
         HW_LOGW("image: damaged JPEG data in %s: %s", nameForLog.c_str(), errors.message);
-    opaque_ = true;
+    out.opaque = true;
     return true;
 }
+
+}  // namespace
 
 Image* Image::createWithRGBA(int width, int height, const uint8_t* pixels) {
     if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension || !pixels) {
         HW_LOGW("image: bad raw pixel size %dx%d", width, height);
         return nullptr;
     }
-    auto* image = new Image();
-    image->allocate(width, height);
-    std::memcpy(image->pixels_.get(), pixels, image->length_);
-    image->opaque_ = allOpaque(image->pixels_.get(), static_cast<size_t>(width) * height);
-    image->autorelease();
-    return image;
+    Pixels copy;
+    copy.allocate(width, height);
+    std::memcpy(copy.data.get(), pixels, copy.length);
+    copy.opaque = allOpaque(copy.data.get(), static_cast<size_t>(width) * height);
+    return createWithPixels(std::move(copy));
 }
 
 bool Image::saveToPNG(const std::string& path) const {
-    if (length_ == 0) {
+    if (pixels_.length == 0) {
         HW_LOGW("image: nothing to save to %s", path.c_str());
         return false;
     }
-    std::vector<uint8_t> straight(pixels_.get(), pixels_.get() + length_);
+    std::vector<uint8_t> straight(pixels_.data.get(), pixels_.data.get() + pixels_.length);
     for (size_t i = 0; i < straight.size(); i += 4) {
         unsigned a = straight[i + 3];
         if (a == 255) continue;
@@ -287,8 +322,8 @@ bool Image::saveToPNG(const std::string& path) const {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(width_);
-    png.height = static_cast<png_uint_32>(height_);
+    png.width = static_cast<png_uint_32>(pixels_.width);
+    png.height = static_cast<png_uint_32>(pixels_.height);
     png.format = PNG_FORMAT_RGBA;
     if (!png_image_write_to_file(&png, path.c_str(), 0, straight.data(), 0, nullptr)) {
         HW_LOGW("image: cannot write %s: %s", path.c_str(), png.message);

@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/Image.h"
@@ -27,6 +29,59 @@ Texture2D* Texture2D::createEmpty(int pixelsWide, int pixelsHigh) {
     }
     texture->autorelease();
     return texture;
+}
+
+Texture2D* Texture2D::createPending(int pixelsWide, int pixelsHigh,
+                                    std::shared_ptr<PictureDecoder::Job> job) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0 || !job) return nullptr;
+    auto* texture = new Texture2D();
+    if (!texture->initWithPixels(nullptr, pixelsWide, pixelsHigh)) {
+        delete texture;
+        return nullptr;
+    }
+    texture->pending_ = std::make_unique<Pending>(Pending{std::move(job), 0});
+    texture->autorelease();
+    return texture;
+}
+
+size_t Texture2D::uploadSome(size_t budgetBytes) {
+    if (!pending_ || !pending_->job->isDone()) return 0;
+    return uploadRows(budgetBytes, false);
+}
+
+void Texture2D::finishLoading() const {
+    if (pending_) uploadRows(0, true);
+}
+
+size_t Texture2D::uploadRows(size_t budgetBytes, bool all) const {
+    bool ok = false;
+    Image::Pixels& pixels = pending_->job->wait(ok);
+    const size_t rowBytes = static_cast<size_t>(pixelsWide_) * 4;
+    if (!ok || pixels.width != pixelsWide_ || pixels.height != pixelsHigh_) {
+        // A plain opaque stand-in, so that whatever shows the picture still shows something.
+        pixels.allocate(pixelsWide_, pixelsHigh_);
+        for (size_t i = 0; i < pixels.length; i += 4) {
+            pixels.data[i] = pixels.data[i + 1] = pixels.data[i + 2] = 160;
+            pixels.data[i + 3] = 255;
+        }
+        pixels.opaque = true;
+    }
+    const int rowsLeft = pixelsHigh_ - pending_->rowsDone;
+    const int rows = all ? rowsLeft : std::clamp(static_cast<int>(budgetBytes / rowBytes), 1, rowsLeft);
+    // Asked for its name, the texture may be about to be bound to another unit: leave that unit active.
+    GLint activeUnit = GL_TEXTURE0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
+    GLStateCache::bindTexture2D(name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending_->rowsDone, pixelsWide_, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data.get() + rowBytes * static_cast<size_t>(pending_->rowsDone));
+    glActiveTexture(static_cast<GLenum>(activeUnit));
+    pending_->rowsDone += rows;
+    if (pending_->rowsDone >= pixelsHigh_) {
+        opaque_ = pixels.opaque;
+        pending_.reset();  // the decoded pixels go with the job
+    }
+    return rowBytes * static_cast<size_t>(rows);
 }
 
 Texture2D::~Texture2D() {
@@ -86,6 +141,8 @@ void Texture2D::setAliasTexParameters() {
 
 bool Texture2D::reloadWithImage(Image* image) {
     if (!image) return false;
+    pending_.reset();  // the file's pixels come in whole now
+    opaque_ = image->isOpaque();
     // The old name died with the lost context; forget it rather than delete it.
     GLStateCache::forgetTexture(name_);
     name_ = 0;

@@ -2,10 +2,12 @@
 // A GL texture made from an image. Its content size is in points (pixels / the content scale factor, 1 here).
 #include <GLES2/gl2.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace engine {
 
@@ -17,9 +19,25 @@ public:
     static Texture2D* createWithImage(Image* image);
     // An autoreleased, uninitialised RGBA texture of the given pixel size (render targets), or null.
     static Texture2D* createEmpty(int pixelsWide, int pixelsHigh);
+    // An autoreleased texture of the given size whose pixels are being decoded by `job`: its size is known
+    // at once, its pixels arrive through uploadSome, or at the latest when anything asks for its GL name or
+    // its opacity (that is, when it is first drawn), which waits for them. A picture that fails to decode
+    // shows a plain opaque grey in its place (the decoder's log line names the file). Null without GL.
+    static Texture2D* createPending(int pixelsWide, int pixelsHigh, std::shared_ptr<PictureDecoder::Job> job);
     ~Texture2D() override;
 
-    GLuint getName() const { return name_; }
+    // The GL name; a pending texture first gets all its pixels.
+    GLuint getName() const {
+        if (pending_) finishLoading();
+        return name_;
+    }
+    // Pixels still to come (see createPending).
+    bool isPending() const { return pending_ != nullptr; }
+    // If the decode is done, uploads up to `budgetBytes` of its rows (at least one row); returns the bytes
+    // uploaded (0 while the decode runs). The texture stops being pending with its last row.
+    size_t uploadSome(size_t budgetBytes);
+    // Waits for the decode and uploads every row left.
+    void finishLoading() const;
     int getPixelsWide() const { return pixelsWide_; }
     int getPixelsHigh() const { return pixelsHigh_; }
     Size getContentSize() const;
@@ -36,18 +54,29 @@ public:
     bool isAntiAliased() const { return antiAlias_; }
     // True when every pixel of the picture it was made from is fully opaque (a render target, drawn into
     // later, never is). Opaque quads need no blending: the renderer draws them without.
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const {
+        if (pending_) finishLoading();
+        return opaque_;
+    }
     // Bytes of GPU memory (pixels * 4).
     size_t getMemoryBytes() const { return static_cast<size_t>(pixelsWide_) * pixelsHigh_ * 4; }
 
 private:
     Texture2D() = default;
     bool initWithPixels(const void* rgba, int w, int h);
+    // Uploads rows of the finished decode; with `all`, every row left.
+    size_t uploadRows(size_t budgetBytes, bool all) const;
+    struct Pending {
+        std::shared_ptr<PictureDecoder::Job> job;
+        int rowsDone = 0;
+    };
+    // Loading a pending texture changes what it shows, not what it is: allowed on a const texture.
+    mutable std::unique_ptr<Pending> pending_;
     GLuint name_ = 0;
     int pixelsWide_ = 0;
     int pixelsHigh_ = 0;
     bool antiAlias_ = true;
-    bool opaque_ = false;
+    mutable bool opaque_ = false;
     std::string path_;
 };
 

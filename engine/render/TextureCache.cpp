@@ -9,6 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ namespace engine {
 struct TextureCache::State {
     std::unordered_map<std::string, Texture2D*> textures;                        // retained, by full path
     std::vector<std::pair<const void*, std::function<void()>>> reloadListeners;  // in order of addition
+    std::vector<Texture2D*> pending;  // cached textures whose pixels are still to come, oldest first
 };
 
 TextureCache* TextureCache::getInstance() {
@@ -36,9 +38,23 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     std::string key = keyFor(path);
     auto it = state_->textures.find(key);
     if (it != state_->textures.end()) return it->second;
-    Image* image = Image::createWithFile(path);
-    if (!image) return nullptr;
-    Texture2D* texture = Texture2D::createWithImage(image);
+    Texture2D* texture = nullptr;
+    if (background_ && PictureDecoder::getInstance()->isThreaded()) {
+        std::vector<uint8_t> bytes = Image::readFile(path);
+        if (bytes.empty()) return nullptr;
+        int width = 0, height = 0;
+        if (!Image::probeSize(bytes.data(), bytes.size(), path, width, height)) {
+            Image::createWithEncodedData(bytes.data(), bytes.size(), path);  // says what is wrong
+            return nullptr;
+        }
+        texture = Texture2D::createPending(width, height,
+                                           PictureDecoder::getInstance()->decode(std::move(bytes), path));
+        if (texture) state_->pending.push_back(texture);
+    } else {
+        Image* image = Image::createWithFile(path);
+        if (!image) return nullptr;
+        texture = Texture2D::createWithImage(image);
+    }
     if (!texture) {
         HW_LOGW("texture cache: cannot make a texture of %s", path.c_str());
         return nullptr;
@@ -57,6 +73,7 @@ Texture2D* TextureCache::textureForKey(const std::string& path) const {
 void TextureCache::removeTextureForKey(const std::string& path) {
     auto it = state_->textures.find(keyFor(path));
     if (it == state_->textures.end()) return;
+    forgetPending(it->second);
     it->second->release();
     state_->textures.erase(it);
 }
@@ -64,12 +81,31 @@ void TextureCache::removeTextureForKey(const std::string& path) {
 void TextureCache::removeAllTextures() {
     for (auto& [key, texture] : state_->textures) texture->release();
     state_->textures.clear();
+    state_->pending.clear();
+}
+
+size_t TextureCache::uploadPending(size_t budgetBytes) {
+    size_t used = 0;
+    auto& pending = state_->pending;
+    for (auto it = pending.begin(); it != pending.end() && used < budgetBytes;) {
+        Texture2D* texture = *it;
+        if (texture->isPending()) used += texture->uploadSome(budgetBytes - used);
+        // Done (here, or because something drew it meanwhile): off the list.
+        it = texture->isPending() ? it + 1 : pending.erase(it);
+    }
+    return used;
+}
+
+void TextureCache::forgetPending(Texture2D* texture) {
+    auto& pending = state_->pending;
+    pending.erase(std::remove(pending.begin(), pending.end(), texture), pending.end());
 }
 
 void TextureCache::removeUnusedTextures() {
     auto& textures = state_->textures;
     for (auto it = textures.begin(); it != textures.end();) {
         if (it->second->getReferenceCount() == 1) {
+            forgetPending(it->second);
             it->second->release();
             it = textures.erase(it);
         } else {
@@ -80,6 +116,7 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::reloadAllTextures() {
     GLStateCache::invalidate();
+    state_->pending.clear();  // each is loaded whole from its file below
     for (auto& [key, texture] : state_->textures) {
         Image* image = Image::createWithFile(key);
         if (!image || !texture->reloadWithImage(image))

@@ -12,7 +12,14 @@ public:
     static TextureCache* getInstance();
     // The texture of a resource name or absolute path (decoded on first use), or null (logged) when the
     // file is missing or not a picture. The cache holds the texture; the pointer stays valid until purged.
+    // The file is read and its header checked at once; its pixels are decoded on a worker thread and
+    // arrive through uploadPending, or when the texture is first drawn (see Texture2D::createPending).
     Texture2D* addImage(const std::string& path);
+    // Uploads the rows of finished decodes, up to `budgetBytes` in all (the director calls it once a frame,
+    // so that a scene built during a fade gets its pictures a slice at a time). Returns the bytes uploaded.
+    size_t uploadPending(size_t budgetBytes);
+    // Off: addImage decodes at once, as before any worker existed (tests of the decoders' log lines).
+    void setDecodeInBackground(bool on) { background_ = on; }
     Texture2D* textureForKey(const std::string& path) const;
     void removeTextureForKey(const std::string& path);
     void removeAllTextures();
@@ -31,8 +38,10 @@ public:
 
 private:
     TextureCache();
+    void forgetPending(Texture2D* texture);
     struct State;
     State* state_;
+    bool background_ = true;
 };
 
 }  // namespace engine

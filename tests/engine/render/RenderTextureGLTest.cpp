@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/event/EngineNotifications.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/render/Image.h"
@@ -187,6 +190,65 @@ TEST_F(RenderTextureGLTest, TextureCacheLetsGoOfWhatOnlyItHolds) {
     sprite = nullptr;
     cache->removeUnusedTextures();
     EXPECT_EQ(cache->textureForKey(kept), nullptr);
+}
+
+TEST_F(RenderTextureGLTest, APictureDecodedInTheBackgroundArrivesInSlicesWithTheSamePixels) {
+    TempDir dir;
+    const std::string path = dir.file("background.png");
+    ASSERT_TRUE(paintedTexture()->saveToFile(path));
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* texture = cache->addImage(path);
+    ASSERT_NE(texture, nullptr);
+    // The size is known from the header before any pixel is decoded.
+    EXPECT_EQ(texture->getPixelsWide(), 100);
+    EXPECT_EQ(texture->getPixelsHigh(), 80);
+    const size_t tenRows = 100 * 4 * 10;
+    int slices = 0;
+    while (texture->isPending()) {
+        const size_t used = cache->uploadPending(tenRows);
+        EXPECT_LE(used, tenRows);
+        if (used) ++slices;
+    }
+    EXPECT_EQ(slices, 8);
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(500, 400);
+    DrawFrame frame;
+    frame.draw(sprite);
+    frame.finish();
+    EXPECT_EQ(frame.at(545, 435).g, 255);  // the green square, top right
+    EXPECT_EQ(frame.at(455, 365).r, 255);  // the red one, bottom left
+    cache->removeTextureForKey(path);
+}
+
+TEST_F(RenderTextureGLTest, APictureThatFailsToDecodeInTheBackgroundShowsGreyAndSaysSoOnce) {
+    TempDir dir;
+    const std::string path = dir.file("damaged.png");
+    ASSERT_TRUE(paintedTexture()->saveToFile(path));
+    std::vector<uint8_t> bytes = Image::readFile(path);
+    for (size_t i = 45; i + 12 < bytes.size(); ++i) bytes[i] ^= 0xa5;  // the header stays intact
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    std::vector<std::string> lines;
+    Log::setStderrEnabled(false);
+    Log::setListener([&lines](LogLevel level, const std::string& line) {
+        if (level >= LogLevel::Warning) lines.push_back(line);
+    });
+    Texture2D* texture = TextureCache::getInstance()->addImage(path);
+    ASSERT_NE(texture, nullptr);
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(500, 400);
+    DrawFrame frame;
+    frame.draw(sprite);
+    frame.finish();
+    Log::setListener({});
+    Log::setStderrEnabled(true);
+    EXPECT_EQ(frame.at(500, 400).r, 160);
+    EXPECT_EQ(frame.at(500, 400).a, 255);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines.front().find("damaged.png"), std::string::npos) << lines.front();
+    TextureCache::getInstance()->removeTextureForKey(path);
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include "engine/render/PictureDecoder.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHasThreads = false;
+#else
+constexpr bool kHasThreads = true;
+#endif
+}  // namespace
+
+bool PictureDecoder::Job::isDone() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return done_;
+}
+
+Image::Pixels& PictureDecoder::Job::wait(bool& ok) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    doneChanged_.wait(lock, [this] { return done_; });
+    lock.unlock();
+    if (!linesWritten_) {
+        linesWritten_ = true;
+        Log::writeHeld(lines_);
+        lines_.clear();
+    }
+    ok = ok_;
+    return pixels_;
+}
+
+void PictureDecoder::Job::run() {
+    Log::holdOnThisThread(&lines_);
+    ok_ = Image::decode(bytes_.data(), bytes_.size(), name_, pixels_);
+    Log::holdOnThisThread(nullptr);
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done_ = true;
+    }
+    doneChanged_.notify_all();
+}
+
+// Never destroyed: its threads wait for work until the process ends.
+PictureDecoder* PictureDecoder::getInstance() {
+    static PictureDecoder* instance = new PictureDecoder();
+    return instance;
+}
+
+PictureDecoder::PictureDecoder() : threaded_(kHasThreads) {}
+
+void PictureDecoder::setThreaded(bool threaded) {
+    threaded_ = threaded && kHasThreads;
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(std::vector<uint8_t> bytes,
+                                                            const std::string& name) {
+    auto job = std::make_shared<Job>();
+    job->bytes_ = std::move(bytes);
+    job->name_ = name;
+    if (!threaded_) {
+        job->run();
+        return job;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (workers_.empty()) {
+            // Leave a core to the main thread; three are plenty for a scene's pictures.
+            const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+            const unsigned count = std::min(3u, cores - 1);
+            for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
+        }
+        queue_.push_back(job);
+    }
+    queued_.notify_one();
+    return job;
+}
+
+void PictureDecoder::work() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            queued_.wait(lock, [this] { return !queue_.empty(); });
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        job->run();
+    }
+}
+
+}  // namespace engine
