@@ -177,7 +177,7 @@ def washing_place():
     # the picture there): the clothesline runs between them, below the 16:9 top row, and its clothes hang
     # in the free middle, left of the washer.
     b = s.tiles(0, 0, 1024, 560, "#dff3ea", "#bfe3d2")
-    b += s.window(46, 176, 132, 120, "blue")
+    b += s.window(46, 230, 132, 112, "blue")
     # clothesline from hook to hook with three small clothes pegged on it
     b += circle(408, 196, 7, "grey_d", "stroke-width:3") + circle(884, 196, 7, "grey_d", "stroke-width:3")
     b += line("M408 196 Q646 246 884 196", 4)
@@ -198,17 +198,26 @@ def washing_place():
 
 
 def iron_clothes():
-    # The ironing board stands at (538, 444), y_svg 324; the basket at
-    # (304.5, 195.5), y_svg 572.5; the shelf for folded clothes at (683.5, 180),
-    # y_svg 588; the iron waits at (800, 444). The floor line at y_svg 520 puts
-    # the basket and the shelf on the floor and the board in front of the wall.
+    # The ironing board (900 x 340) stands at (538, 444): x 88-988, y_svg 154-494, over most of the wall;
+    # the basket at (304.5, 195.5), y_svg 572.5; the shelf for folded clothes at (683.5, 180), y_svg 588;
+    # the iron waits at (800, 444). The floor line at y_svg 520 puts the basket and the shelf on the floor
+    # and the board in front of the wall. Above the board only a band shows (16:9 keeps rows 96-154 of
+    # it) and the top buttons take its corners, so the wall's one decoration is a garland of little flags
+    # hung between the buttons, and the board's legs stand out on the plain stripes.
     b = s.stripes(0, 520, "#fde9b8", "#fbdc9c", 80)
-    b += s.window(90, 70, 170, 150, "pink")
-    b += s.frame_picture(820, 80, 120, 100, "house")
+    b += circle(392, 104, 7, "grey_d", "stroke-width:3") + circle(880, 104, 7, "grey_d", "stroke-width:3")
+    b += line("M392 104 Q636 150 880 104", 4)
+    cols = ("red", "yellow", "blue", "green", "purple", "orange", "pink")
+    for k in range(11):
+        x = 418 + k * 43
+        y = 104 + 46 * (1 - ((x - 636) / 244) ** 2)
+        b += path(f"M{x - 15:.1f} {y - 2:.1f} L{x + 15:.1f} {y - 2:.1f} L{x:.1f} {y + 30:.1f} Z", cols[k % 7],
+                  "stroke-width:3")
     b += s.skirting(520, "white")
     b += s.planks(526, 790, "#e8a866", "#c4844a")
     b += s.big_plant(960, 660, 0.75)
-    return bg("bg_iron_clothes", "Ironing corner: striped wall, window at the top left, floor from 520", b)
+    return bg("bg_iron_clothes", "Ironing corner: striped wall with a garland of flags between the top "
+              "buttons, floor from 520", b)
 
 
 # --- market set -------------------------------------------------------------------
