@@ -49,12 +49,11 @@ def house(door_open):
         b += rect(x, 350, 140, 130, "sky", 6) + rect(x - 10, 340, 160, 150, "none", 10, "fill:none")
         b += line(f"M{x + 70} 350 L{x + 70} 480 M{x} 415 L{x + 140} 415", 8, C["white"])
         b += shine(f"M{x + 8} 400 L{x + 40} 358 L{x + 56} 358 L{x + 8} 420 Z", 0.4)
+        if x == 205:
+            b += window_cat(262, 482)
         b += rect(x - 12, 480, 164, 30, "wood", 8)
         for i, col in enumerate(("pink", "yellow", "red", "purple", "orange")):
             b += circle(x + 10 + i * 30, 472, 13, col, "stroke-width:3.5")
-    # a cat in the left window
-    b += path("M240 480 L240 440 L250 420 L262 436 L288 436 L300 420 L310 440 L310 480 Z", "orange", "stroke-width:4")
-    b += face(275, 452, 0.55)
     # the door
     if door_open:
         b += path("M442 700 L442 585 A70 70 0 0 1 582 585 L582 700 Z", "#fff1a8")
@@ -77,6 +76,33 @@ def house(door_open):
         b += circle(x, 690, r, "green_d")
     for x in (60, 140, 890, 990):
         b += circle(x, 668, 9, "pink", "stroke-width:3") + circle(x + 30, 700, 9, "yellow", "stroke-width:3")
+    return b
+
+
+def window_cat(x, y):
+    """A ginger cat sitting on the window sill behind the flower box, (x, y) the middle of its seat:
+    a round head with pointed ears, stripes, whiskers and a tail hanging over the box."""
+    b = path(f"M{x - 30} {y + 4} Q{x - 34} {y - 40} {x} {y - 44} Q{x + 34} {y - 40} {x + 30} {y + 4} Z", "orange", "stroke-width:4")
+    b += line(f"M{x - 22} {y - 22} Q{x - 14} {y - 18} {x - 18} {y - 8} M{x + 22} {y - 22} Q{x + 14} {y - 18} {x + 18} {y - 8}",
+              3, C["orange_d"])
+    # the tail, curled up beside it
+    b += path(f"M{x + 26} {y - 4} Q{x + 56} {y - 6} {x + 52} {y - 38} Q{x + 50} {y - 50} {x + 42} {y - 46} "
+              f"Q{x + 46} {y - 30} {x + 24} {y - 16} Z", "orange", "stroke-width:4")
+    hx, hy = x, y - 62
+    b += path(f"M{hx - 26} {hy - 8} L{hx - 24} {hy - 36} L{hx - 8} {hy - 22} Z", "orange", "stroke-width:4")
+    b += path(f"M{hx + 26} {hy - 8} L{hx + 24} {hy - 36} L{hx + 8} {hy - 22} Z", "orange", "stroke-width:4")
+    b += path(f"M{hx - 21} {hy - 12} L{hx - 20} {hy - 28} L{hx - 11} {hy - 20} Z", "pink", "stroke:none")
+    b += path(f"M{hx + 21} {hy - 12} L{hx + 20} {hy - 28} L{hx + 11} {hy - 20} Z", "pink", "stroke:none")
+    b += ellipse(hx, hy, 30, 25, "orange", "stroke-width:4")
+    b += line(f"M{hx - 6} {hy - 24} L{hx - 4} {hy - 16} M{hx + 6} {hy - 24} L{hx + 4} {hy - 16} M{hx} {hy - 25} L{hx} {hy - 17}",
+              3, C["orange_d"])
+    b += ellipse(hx, hy + 10, 12, 8, "#ffe3c4", "stroke:none")
+    b += face(hx, hy + 1, 0.5)
+    b += path(f"M{hx - 3} {hy + 6} L{hx + 3} {hy + 6} L{hx} {hy + 9} Z", "pink", "stroke-width:2")
+    b += line(f"M{hx - 12} {hy + 9} L{hx - 32} {hy + 6} M{hx - 12} {hy + 12} L{hx - 30} {hy + 15} "
+              f"M{hx + 12} {hy + 9} L{hx + 32} {hy + 6} M{hx + 12} {hy + 12} L{hx + 30} {hy + 15}", 2)
+    # its two front paws on the box
+    b += ellipse(x - 12, y + 2, 9, 6, "orange", "stroke-width:3.5") + ellipse(x + 12, y + 2, 9, 6, "orange", "stroke-width:3.5")
     return b
 
 
@@ -143,10 +169,12 @@ def kitchen():
     b += path("M22 404 Q30 436 38 404 Z", "grey", "stroke-width:3.5")
     b += ellipse(54, 416, 11, 18, "wood", "stroke-width:3.5")
     b += rect(70, 406, 16, 30, "grey", 4, "stroke-width:3.5") + line("M70 416 L86 416 M70 426 L86 426", 2.5, C["grey_d"])
-    b += s.wall_shelf(110, 360, 110, (("jar", 36, "#ffe08a"), ("jar", 84, "#c8efc0")))
+    # The shelves hang where the desk hides them whole on 4:3 (columns 108-1008) and wider screens
+    # show them whole (16:9 hides only columns 209-884): no shelf is ever cut by the desk's edge.
+    b += s.wall_shelf(116, 360, 88, (("jar", 24, "#ffe08a"), ("jar", 66, "#c8efc0")))
     # the right strip (16:9 shows columns 884-1024)
-    b += s.wall_shelf(896, 330, 130, (("pot", 34, None), ("cup", 96, "pink")))
-    b += s.wall_shelf(896, 440, 130, (("bottle", 40, "#9fd3ef"), ("jar", 96, "#ffc7a0")))
+    b += s.wall_shelf(892, 330, 104, (("pot", 30, None), ("cup", 70, "pink")))
+    b += s.wall_shelf(892, 440, 104, (("bottle", 30, "#9fd3ef"), ("jar", 74, "#ffc7a0")))
     # the worktop and the cupboards under it
     b += rect(-10, 450, 1044, 30, "#f4efe6", 6)
     b += rect(-10, 480, 1044, 262, "#f6c17a", 0)

@@ -3,73 +3,95 @@ smear, towel and the hint hand. Positions are design units, y upwards."""
 import math
 import random
 
-from svglib import C, NOSTROKE, OBJ, OUTLINE, circle, ellipse, face, group, line, path, rect, shadow, shine
+from svglib import C, NOSTROKE, OBJ, OUTLINE, circle, crisp, ellipse, face, group, line, path, rect, shadow, shine
 
 
 # --- bin -----------------------------------------------------------------------
 
 BIN_W, BIN_H = 200, 230
-BIN_NOTE = ("200 x 230: the bin halves stand at (171.5, 84), so the bin's lower 31 px sit below the "
-            "bottom edge and its top at y 199; its 200 px width is the drop target for the 100 px balls, "
-            "which jump into it at (171.5, 84)")
+BIN_NOTE = ("200 x 230: the bin halves stand at (171.5, 84), so the picture runs from y -31 to 199; the "
+            "bin is drawn in its upper 190 rows, standing with its shadow on the floor at y 10-14 inside "
+            "the screen, its top at y 193; its 176 px opening takes the 100 px balls, which jump into it "
+            "at (171.5, 84)")
+# The bin's foot in the picture: row 186, design y 13 (84 + 115 - 186).
+BIN_FOOT = 186
 
 
 def bin_part(front):
-    # rim ellipse centred at (100, 46), 176 x 56; body tapers to 150 at the bottom
+    # rim ellipse centred at (100, 34), 176 x 52; the body tapers to 144 at its foot
     if not front:
-        body = ellipse(100, 46, 88, 28, "green_d")
-        body += ellipse(100, 50, 72, 20, "#2f6d2b", "stroke:none")
+        body = ellipse(100, 34, 88, 26, "green_d")
+        body += ellipse(100, 38, 72, 18, "#2f6d2b", "stroke:none")
         return group(body)
-    body = path("M14 46 L32 222 Q100 236 168 222 L186 46 Q100 82 14 46 Z", "green")
+    foot = BIN_FOOT
+    body = shadow(100, foot + 2, 92, 8)
+    body += path(f"M14 34 L30 {foot - 8} Q100 {foot + 8} 170 {foot - 8} L186 34 Q100 68 14 34 Z", "green")
     for x in (58, 100, 142):
-        body += line(f"M{x} {74 if x == 100 else 70} L{x + (x - 100) * 0.12} 214", 4, C["green_d"])
-    body += shine("M28 60 Q34 64 38 68 L50 208 Q42 206 40 204 Z", 0.35)
+        body += line(f"M{x} {62 if x == 100 else 58} L{x + (x - 100) * 0.12:.1f} {foot - 12}", 4, C["green_d"])
+    body += shine(f"M28 48 Q34 52 38 56 L48 {foot - 16} Q40 {foot - 18} 38 {foot - 20} Z", 0.35)
     # front half of the rim
-    body += path("M12 46 Q100 86 188 46 L188 56 Q100 98 12 56 Z", "#8fdc6d")
-    body += ellipse(100, 150, 52, 34, "#ffffff", "fill-opacity:0.0;stroke:none")
-    body += face(100, 140, 1.1)
+    body += path("M12 34 Q100 72 188 34 L188 44 Q100 84 12 44 Z", "#8fdc6d")
+    body += face(100, 122, 1.1)
     return group(body)
 
 
 # --- paper balls -----------------------------------------------------------------
 
-PAPERS = [("#ffffff", "#9fc9ee"), ("#dff0ff", "#7fb0e0"), ("#fff3b0", "#e8c15a"), ("#ffe0ea", "#f08fb0")]
+# paper, its shaded side, and the pencil of the drawing on it
+PAPERS = [("#ffffff", "#dfe6ee", "#6fa6dc"), ("#e3f2ff", "#bcd8f2", "#4f8fd0"),
+          ("#fff3b0", "#efd97a", "#e08a2c"), ("#ffe3ec", "#f5bccd", "#e0608a")]
 BALL_NOTE = ("100 x 100, both looks the same size so the touch area stays put: a 90 px ball fits the "
-             "200 px bin and stays easy to grab for a small finger")
+             "200 px bin and stays easy to grab for a small finger. A crumpled sheet: a lumpy, jagged "
+             "outline, flat facets in two shades and sharp creases, a scrap of a drawing on one facet")
 
 
-def crumple(cx, cy, r, seed):
+def crumple(r, seed):
+    """A crumpled sheet of radius r about (0, 0): its outline, its facets in a light and a shaded
+    tone (paths) and the creases between them."""
     rnd = random.Random(seed)
+    n = 14
     pts = []
-    n = 13
     for i in range(n):
         a = i * 2 * math.pi / n + rnd.uniform(-0.1, 0.1)
-        rr = r * rnd.uniform(0.88, 1.0)
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    d = f"M{pts[0][0]:.1f} {pts[0][1]:.1f} " + " ".join(f"L{x:.1f} {y:.1f}" for x, y in pts[1:]) + " Z"
-    creases = ""
-    for _ in range(5):
-        a = rnd.uniform(0, 2 * math.pi)
-        b = a + rnd.uniform(1.2, 2.4)
-        ra, rb = r * rnd.uniform(0.2, 0.75), r * rnd.uniform(0.2, 0.75)
-        mx, my = cx + rnd.uniform(-r * 0.2, r * 0.2), cy + rnd.uniform(-r * 0.2, r * 0.2)
-        creases += (f"M{cx + ra * math.cos(a):.1f} {cy + ra * math.sin(a):.1f} L{mx:.1f} {my:.1f} "
-                    f"L{cx + rb * math.cos(b):.1f} {cy + rb * math.sin(b):.1f} ")
-    return d, creases
+        rr = r * (rnd.uniform(0.92, 1.0) if i % 2 == 0 else rnd.uniform(0.76, 0.86))
+        pts.append((rr * math.cos(a), rr * math.sin(a)))
+    outline = "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts) + " Z"
+    # two knots where the folds meet, one a little up and left, one down and right
+    knots = [(rnd.uniform(-0.3, -0.1) * r, rnd.uniform(-0.3, -0.1) * r),
+             (rnd.uniform(0.1, 0.3) * r, rnd.uniform(0.1, 0.3) * r)]
+    light, shaded, creases = "", "", ""
+    for i in range(n):
+        a, b = pts[i], pts[(i + 1) % n]
+        mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+        k = knots[0] if mx + my < 0 else knots[1]
+        tri = f"M{k[0]:.1f} {k[1]:.1f} L{a[0]:.1f} {a[1]:.1f} L{b[0]:.1f} {b[1]:.1f} Z "
+        # facets turned to the light (upper left) are lit, those turned away (lower right) shaded
+        if i % 3 == 0 and mx + my < 0:
+            light += tri
+        elif i % 2 == 0 and mx + my > -0.2 * r:
+            shaded += tri
+        if i % 2 == 1:
+            creases += f"M{k[0]:.1f} {k[1]:.1f} L{a[0] * 0.9:.1f} {a[1] * 0.9:.1f} "
+    creases += f"M{knots[0][0]:.1f} {knots[0][1]:.1f} L{knots[1][0]:.1f} {knots[1][1]:.1f} "
+    return outline, light, shaded, creases, knots
 
 
 def paper_ball(i, on_floor):
-    paper, ink = PAPERS[i - 1]
+    paper, shade, ink = PAPERS[i - 1]
     cy, ry = (50, 1.0) if not on_floor else (54, 0.9)
-    d, creases = crumple(0, 0, 42, 40 + i)
+    outline, light, shaded, creases, knots = crumple(43, 40 + i)
     body = ""
     if on_floor:
         body += shadow(50, 88, 40, 8)
-    inner = path(d, paper)
-    inner += line(creases, 3, ink)
-    inner += shine("M-26 -18 Q-20 -32 -4 -34 Q-18 -26 -22 -12 Z", 0.8)
-    # a scribble on the paper: lines of a child's drawing
-    inner += line("M-18 12 Q-8 6 2 12 T22 12", 3, ink)
+    inner = path(outline, paper)
+    inner += path(light, "#ffffff", "stroke:none;fill-opacity:0.7")
+    inner += path(shaded, shade, "stroke:none")
+    inner += line(creases, 2.5, "#a59a9e")
+    # a scrap of a child's drawing, broken by the folds: a zigzag and a little sun
+    kx, ky = knots[0]
+    inner += line(f"M{kx - 18:.1f} {ky - 2:.1f} l6 -8 l6 8 l6 -8", 3, ink)
+    inner += circle(kx + 18, ky + 20, 5, "none", f"fill:none;stroke:{ink};stroke-width:2.5")
+    inner += path(outline, "none", "fill:none")
     body += group(inner, 50, cy, 1) if ry == 1.0 else (
         f'<g class="o" transform="translate(50 {cy}) scale(1.06 {ry})" style="stroke-width:{OBJ / ry:.2f}">{inner}</g>')
     return group(body)
@@ -119,7 +141,8 @@ def mop():
 
 BLOT_NOTE = ("300 x 200: the blot lies at (503.5, 306.5); the mop head reaches y 18 to 479 and the "
              "whole width, and a 96 px brush clears it in eight to ten strokes. Opaque mud, dark brown "
-             "rim, no black pixels: the game counts pixels with alpha above 10 and some colour")
+             "rim, no black pixels: the game counts pixels with alpha above 10 and some colour. Crisp "
+             "edges: a pixel is all dirt or none, so the last dab leaves nothing")
 
 
 def blob(cx, cy, rx, ry, seed, n=14, jitter=0.18):
@@ -144,12 +167,13 @@ def blot():
     for x, y, r in ((36, 40, 11), (272, 150, 13), (250, 36, 9), (60, 168, 8)):
         body += circle(x, y, r, "#946238", rim)
     body += ellipse(110, 78, 22, 10, "#c7976a", "stroke:none") + ellipse(190, 120, 14, 7, "#c7976a", "stroke:none")
-    return f"<g>{body}</g>"
+    return crisp(body)
 
 
 SMEAR_NOTE = ("340 x 200: the smear lies at (490.5, 392) on the counter (558, 440), inside the towel's "
               "reach (x 68-1268, y 100-645). Opaque sauce with a darker rim, no black pixels: the game "
-              "counts pixels with alpha above 10 and some colour")
+              "counts pixels with alpha above 10 and some colour. Crisp edges: a pixel is all dirt or "
+              "none, so the last dab leaves nothing")
 
 
 def smear():
@@ -162,7 +186,7 @@ def smear():
     for x, y, r in ((22, 36, 10), (318, 160, 12), (300, 30, 8)):
         body += circle(x, y, r, "#e4552f", rim)
     body += ellipse(120, 90, 24, 7, "#ffb08a", "stroke:none") + ellipse(220, 132, 18, 6, "#ffb08a", "stroke:none")
-    return f"<g>{body}</g>"
+    return crisp(body)
 
 
 # --- counter, towel, hand -------------------------------------------------------------
@@ -258,33 +282,61 @@ def desk():
     return group(body)
 
 
-TOWEL_NOTE = ("150 x 120: the towel waits at (918, 375.5) and rubs where its centre is; 150 px keeps the "
-              "hand at (1000, 375.5) partly in view beside it")
+TOWEL_NOTE = ("150 x 120: the towel waits at (918, 375.5) and rubs where its centre is. A folded tea "
+              "towel: two layers of striped cloth, the fold on the left, a fringed end and a hanging loop, "
+              "so it reads as cloth and not as a cushion")
 
 
 def towel():
-    body = shadow(75, 112, 62, 7)
-    body += rect(8, 10, 134, 96, "#6cc8f0", 20)
-    for y in (30, 86):
-        body += rect(8, y - 7, 134, 14, "white", 0, "stroke:none")
-    body += rect(8, 10, 134, 96, "none", 20, "fill:none")
-    body += path("M8 60 Q75 72 142 60", "none", "fill:none;stroke-width:3.5")
-    body += face(75, 50, 0.75)
+    body = shadow(75, 112, 64, 7)
+    # the lower layer shows a little below and right of the upper one, the way a folded cloth lies
+    lower = "M14 24 L134 18 Q142 18 142 26 L144 100 Q144 106 138 106 L18 108 Q12 108 12 102 Z"
+    body += path(lower, "#4aa8f0")
+    body += rect(12, 84, 132, 10, "white", 0, "stroke:none;fill-opacity:0.9")
+    upper = "M10 14 L128 10 Q136 10 136 18 L136 90 Q136 96 130 96 L14 98 Q8 98 8 92 L8 20 Q8 14 14 14 Z"
+    body += path(upper, "#6cc8f0")
+    # woven stripes across the cloth, and a soft wrinkle
+    for y0 in (28, 70):
+        body += path(f"M9 {y0} L135 {y0 - 3} L135 {y0 + 9} L9 {y0 + 12} Z", "white", "stroke:none")
+        body += path(f"M9 {y0 + 16} L135 {y0 + 13} L135 {y0 + 17} L9 {y0 + 20} Z", "#ef5b4c", "stroke:none")
+    body += line("M40 52 Q70 46 104 54", 3, "#3f94cc")
+    body += path(upper, "none", "fill:none")
+    # the fold on the left: a rounded edge where the cloth turns under
+    body += path("M8 20 Q0 56 8 92", "none", "fill:none;stroke-width:4")
+    # the fringe on the right end
+    fringe = "".join(f"M136 {y} L146 {y + 1}" for y in range(20, 92, 8))
+    body += line(fringe, 3.5, "#3a2b2e")
+    # the hanging loop at the top left
+    body += path("M26 13 Q22 -2 36 0 Q46 2 40 12", "none", "fill:none;stroke-width:4")
+    body += shine("M16 20 L60 18 Q40 24 16 30 Z", 0.55)
     return group(body)
 
 
-HAND_NOTE = ("150 x 150: the hint hand stands at (1000, 375.5), beside the towel at (918, 375.5); its "
-             "finger points left, to the towel, and the towel covers the fingertip")
+HAND_NOTE = ("260 x 300: the hint hand stands at (1000, 375.5), under the towel at (918, 375.5) "
+             "(x 843-993, y 315.5-435.5), so the picture spans x 870-1130 and y 225.5-525.5. The hand "
+             "comes from the upper right and its index finger points down at the towel's top edge, "
+             "the fingertip at about (905, 440): on a 4:3 screen (x up to 1024) finger and knuckles "
+             "show above the towel, and the sleeve runs off the right edge")
 
 
 def hand():
-    # a cartoon hand with the index finger pointing left, a sleeve at the right
-    body = rect(110, 44, 34, 76, "blue", 12)
-    body += path("M118 50 L70 48 L22 56 Q6 60 8 72 Q10 84 24 84 L62 82 Q58 96 64 108 Q72 122 96 122 "
-                 "L118 118 Z", "skin")
-    body += line("M62 82 L92 80 M66 96 L96 96 M70 108 L98 110", 4, C["skin_d"])
-    body += ellipse(20, 70, 7, 5, "#ffe9d6", "stroke:none")
-    return group(body, 0, 8, 1)
+    # picture (x, y) = design (870 + x, 525.5 - y); the towel's top edge is picture row 90
+    body = ""
+    # the sleeve, off to the top right
+    body += path("M214 -10 L270 -10 L270 70 L236 84 Q206 60 196 20 Z", "blue")
+    body += line("M204 34 Q226 56 250 66", 4, C["blue_d"])
+    # the back of the hand with the folded fingers, the thumb on top, the index finger pointing
+    # down-left at the towel
+    palm = ("M204 26 Q170 8 138 22 Q112 34 100 52 L46 78 Q30 86 36 98 Q44 108 58 100 L112 76 "
+            "Q118 96 140 102 Q170 108 192 92 Q214 74 212 48 Z")
+    body += path(palm, "skin")
+    body += line("M120 72 Q136 84 156 82 M132 58 Q150 70 170 68 M150 92 Q168 96 184 86", 4, C["skin_d"])
+    # the thumb, resting along the index finger
+    body += line("M170 50 Q140 42 116 62", 4.5)
+    # the fingernail at the tip
+    body += ellipse(44, 90, 7, 5, "#ffe9d6", "stroke:none")
+    body += shine("M150 26 Q176 18 196 30 Q176 28 154 34 Z", 0.5)
+    return group(body, 0, 0, 1)
 
 
 def pictures():
@@ -300,5 +352,5 @@ def pictures():
         ("Content/kitchen/desk.png", 900, 440, DESK_NOTE, desk()),
         ("Content/kitchen/desk_blot.png", 340, 200, SMEAR_NOTE, smear()),
         ("Content/dining_table/towel.png", 150, 120, TOWEL_NOTE, towel()),
-        ("Content/dining_table/hand.png", 150, 150, HAND_NOTE, hand()),
+        ("Content/dining_table/hand.png", 260, 300, HAND_NOTE, hand()),
     ]

@@ -77,6 +77,13 @@ def line(d, width=None, col=OUTLINE):
     return f'<path d="{d}" style="fill:none;stroke:{C.get(col, col)};{w}"/>'
 
 
+def crisp(body):
+    """Drawn without edge smoothing: every pixel fully opaque or fully clear. For the dirt pictures:
+    the brush takes away as much of a pixel as the dirt's own alpha there, so a half-clear edge pixel
+    would only ever fade and leave a faint outline behind the last dab."""
+    return f'<g shape-rendering="crispEdges">{body}</g>'
+
+
 def shadow(x, y, rx, ry):
     return f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" style="{SHADOW}"/>'
 
