@@ -92,7 +92,7 @@ MenuItemSprite* Util::createMenuItem(const std::string& path) {
     Sprite* normal = Sprite::create(path);
     Sprite* selected = Sprite::create(path);
     if (!normal || !selected) return nullptr;
-    selected->setColor(Color3B(166, 166, 166));
+    selected->setColor(Color3B{166, 166, 166});
     return MenuItemSprite::create(normal, selected);
 }
 

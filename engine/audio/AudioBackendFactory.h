@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// SDL2_mixer on the default audio device; when no device can be opened, the silent backend and one
-// log line saying why (the game runs on without sound).
+// SDL2_mixer on the default audio device (Web Audio in the browser); when no device can be opened, the
+// silent backend and one log line saying why (the game runs on without sound).
 std::unique_ptr<AudioBackend> createDefaultAudioBackend();
 
 }  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// What the page's address asks for (the page turns "?autoplay&start-set=cleaning&sets=1" into the
+// arguments "--autoplay --start-set=cleaning --sets=1").
+#include <string>
+#include <vector>
+
+namespace web {
+
+struct WebOptions {
+    bool autoplay = false;  // the bot plays, in fixed 1/60 s steps, as fast as the page can go
+    std::string startSet;   // the chore set it starts with ("": from the home screen)
+    int sets = 0;           // chore sets it plays (0: all)
+    bool trace = false;     // one line per game event, kept for the page (window.houseworkTrace)
+    bool bench = false;     // the bot's frames are each drawn and timed (window.houseworkBench)
+
+    // Unknown arguments are logged and skipped: an address is not a command line to refuse.
+    static WebOptions parse(const std::vector<std::string>& arguments);
+};
+
+}  // namespace web
