@@ -23,6 +23,8 @@ WebOptions WebOptions::parse(const std::vector<std::string>& arguments) {
                 options.sets = static_cast<int>(sets);
             else
                 HW_LOGW("page: sets=%s is not a number of sets; playing all", value.c_str());
+        } else if (key == "--fast") {
+            options.fast = true;
         } else if (key == "--trace") {
             options.trace = true;
         } else if (key == "--bench") {

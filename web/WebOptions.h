@@ -1,13 +1,14 @@
 #pragma once
-// What the page's address asks for (the page turns "?autoplay&start-set=cleaning&sets=1" into the
-// arguments "--autoplay --start-set=cleaning --sets=1").
+// What the page's address asks for: the page turns "?autoplay&start-set=cleaning&sets=1&fast" into the
+// arguments "--autoplay --start-set=cleaning --sets=1 --fast".
 #include <string>
 #include <vector>
 
 namespace web {
 
 struct WebOptions {
-    bool autoplay = false;  // the bot plays, in fixed 1/60 s steps, as fast as the page can go
+    bool autoplay = false;  // the bot plays, in fixed 1/60 s steps, one an animation frame (a demo)
+    bool fast = false;      // ... as many steps an animation frame as the page can take, the last drawn
     std::string startSet;   // the chore set it starts with ("": from the home screen)
     int sets = 0;           // chore sets it plays (0: all)
     bool trace = false;     // one line per game event, kept for the page (window.houseworkTrace)

@@ -107,8 +107,9 @@ void WebProgram::runBotFrames() {
     const double start = emscripten_get_now();
     for (;;) {
         const double stepStart = emscripten_get_now();
-        // The benchmark draws and times every frame; otherwise the last of this animation frame is drawn.
-        const bool draw = options_.bench || emscripten_get_now() - start > kBotBudgetMs;
+        // At the page's pace (the demo, the benchmark) each step is drawn; fast, the last of the steps
+        // that fit in this animation frame.
+        const bool draw = !options_.fast || options_.bench || emscripten_get_now() - start > kBotBudgetMs;
         loop_->step(draw);
         if (options_.bench) {
             glFinish();

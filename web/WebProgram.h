@@ -1,8 +1,8 @@
 #pragma once
 // The game in the page: opens the web backend and audio, starts the game as the other hosts do, and
 // runs its frames on the browser's animation frame. With the bot (autoplay), frames move on by 1/60 s
-// each, several per animation frame when the page keeps up, and only the last is drawn: the run is a
-// function of its input alone, as the headless desktop run is.
+// each, so that the run is a function of its input alone, as the headless desktop run is: one a
+// frame, or (fast) as many as fit in an animation frame, of which only the last is drawn.
 #include <memory>
 #include <optional>
 #include <vector>

@@ -86,6 +86,7 @@ struct Renderer::State {
     std::vector<Quad> quads;
     std::vector<Batch> batches;
     GLuint indexBuffer = 0;
+    GLuint vertexBuffer = 0;  // the browser's WebGL only: it draws from buffer objects alone
     bool loggedMissingProgram = false;
     float fallbackProjection[16] = {};
 };
@@ -247,9 +248,18 @@ void Renderer::flush() {
 
     // Vertices stream from our own memory: the driver copies them into its upload ring, which is
     // cheaper than re-filling a buffer object that pending draws still read.
+#if defined(__EMSCRIPTEN__)
+    // WebGL has no client-side arrays: the flush's vertices go into one buffer, filled anew each time.
+    if (!s.vertexBuffer) glGenBuffers(1, &s.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.quads.size() * sizeof(Quad)), s.quads.data(),
+                 GL_STREAM_DRAW);
+    const uint8_t* base = nullptr;
+#else
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
     const auto* base = reinterpret_cast<const uint8_t*>(s.quads.data());
+#endif
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
     const GLsizei stride = sizeof(QuadVertex);
     glEnableVertexAttribArray(GLProgram::kPosition);
     glEnableVertexAttribArray(GLProgram::kColor);
@@ -394,6 +404,7 @@ void Renderer::invalidateStateCache() {
     GLStateCache::invalidate();
     // After a context loss the index buffer's name is dead: make a new one on the next flush.
     if (state_->indexBuffer && !glIsBuffer(state_->indexBuffer)) state_->indexBuffer = 0;
+    if (state_->vertexBuffer && !glIsBuffer(state_->vertexBuffer)) state_->vertexBuffer = 0;
 }
 
 }  // namespace engine
