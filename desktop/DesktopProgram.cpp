@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "desktop/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 #include "desktop/BenchRecorder.h"
 #include "desktop/GameTrace.h"
 #include "desktop/InputRecorder.h"
@@ -32,6 +32,8 @@
 #include "engine/scene/Scene.h"
 
 namespace desktop {
+
+using autoplay::AutoplayBot;
 
 namespace {
 

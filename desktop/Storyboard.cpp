@@ -7,8 +7,8 @@
 #include <regex>
 #include <system_error>
 
+#include "autoplay/ScreenSurvey.h"
 #include "desktop/PngWriter.h"
-#include "desktop/ScreenSurvey.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Layer.h"

@@ -13,9 +13,13 @@ class Node;
 class ParticleSystem;
 }  // namespace engine
 
+namespace autoplay {
+class ScreenSurvey;
+}
+
 namespace desktop {
 
-class ScreenSurvey;
+using autoplay::ScreenSurvey;
 
 class Storyboard {
 public:

@@ -4,9 +4,9 @@
 
 #include <chrono>
 
-#include "desktop/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
+#include "autoplay/ScreenSurvey.h"
 #include "desktop/BenchRecorder.h"
-#include "desktop/ScreenSurvey.h"
 #include "desktop/Storyboard.h"
 #include "engine/Director.h"
 #include "engine/platform/FrameLoop.h"

@@ -9,11 +9,16 @@ namespace engine {
 class FrameLoop;
 }
 
+namespace autoplay {
+class AutoplayBot;
+class ScreenSurvey;
+}  // namespace autoplay
+
 namespace desktop {
 
-class AutoplayBot;
+using autoplay::AutoplayBot;
+using autoplay::ScreenSurvey;
 class BenchRecorder;
-class ScreenSurvey;
 class Storyboard;
 
 class ToolLoop {

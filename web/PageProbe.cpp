@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "desktop/ScreenSurvey.h"
+#include "autoplay/ScreenSurvey.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Menu.h"
 #include "scenes/MainScene.h"
@@ -16,7 +16,7 @@ namespace web {
 namespace {
 
 std::string centreInCss(const engine::Node* node) {
-    const engine::Rect rect = desktop::ScreenSurvey::worldRect(node);
+    const engine::Rect rect = autoplay::ScreenSurvey::worldRect(node);
     const engine::Point centre(rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2);
     const engine::Point pixels = engine::GLView::getInstance()->convertPointsToPixels(centre);
     const double ratio = emscripten_get_device_pixel_ratio();
@@ -28,7 +28,7 @@ std::string centreInCss(const engine::Node* node) {
 }  // namespace
 
 std::string PageProbe::screenJson() {
-    const desktop::ScreenSurvey survey = desktop::ScreenSurvey::take();
+    const autoplay::ScreenSurvey survey = autoplay::ScreenSurvey::take();
     std::string json = "{\"stage\": \"" + survey.stageName() + "\"";
     if (const SelectScene* selection = survey.selection())
         json += ", \"page\": " + std::to_string(selection->getCurrentPage());

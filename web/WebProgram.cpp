@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "desktop/ScreenSurvey.h"
+#include "autoplay/ScreenSurvey.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioBackendFactory.h"
 #include "engine/audio/AudioEngine.h"
@@ -77,8 +77,8 @@ bool WebProgram::start() {
     loop_ = std::make_unique<engine::FrameLoop>(backend_);
     loop_->setFixedStep(options_.autoplay);
     if (options_.autoplay)
-        bot_.emplace(desktop::AutoplayBot::Settings{options_.sets,
-                                                    desktop::AutoplayBot::pageOfSet(options_.startSet)});
+        bot_.emplace(autoplay::AutoplayBot::Settings{options_.sets,
+                                                    autoplay::AutoplayBot::pageOfSet(options_.startSet)});
     page_game_started();
     emscripten_set_main_loop_arg(&WebProgram::frame, this, 0, false);
     return true;
@@ -116,7 +116,7 @@ void WebProgram::runBotFrames() {
             frameMs_.push_back(emscripten_get_now() - stepStart);
         }
         if (trace_) trace_->look();
-        const desktop::ScreenSurvey survey = desktop::ScreenSurvey::take();
+        const autoplay::ScreenSurvey survey = autoplay::ScreenSurvey::take();
         bot_->afterFrame(survey, loop_->elapsed());
         if (bot_->isDone() || bot_->isStuck()) {
             botFinished_ = true;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "desktop/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 #include "desktop/GameTrace.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/web/WebBackend.h"
@@ -29,7 +29,7 @@ private:
     WebOptions options_;
     engine::WebBackend backend_;
     std::unique_ptr<engine::FrameLoop> loop_;
-    std::optional<desktop::AutoplayBot> bot_;
+    std::optional<autoplay::AutoplayBot> bot_;
     std::optional<desktop::GameTrace> trace_;
     bool botFinished_ = false;
     bool firstFrameTold_ = false;

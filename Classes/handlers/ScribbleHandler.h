@@ -26,6 +26,7 @@ public:
     void itemTouchDidMoved(ItemBase* item, engine::Touch* touch) override;
     void itemTouchDidEnded(ItemBase* item, engine::Touch* touch) override;
     void itemTouchDidCancel(ItemBase* item, engine::Touch* touch) override;
+    bool rubsOverTargets() const override { return true; }
     bool itemDidEndedInTargetRect(TargetRectMoveItem* item, int index) override;
 
 private:

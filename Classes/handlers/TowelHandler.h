@@ -56,6 +56,7 @@ public:
     void ItemDidBackToStartLocation(MovableItem* item) override;
     void itemDidMovedInTargetRect(TargetRectMoveItem* item, int index,
                                   TargetRectMoveItemParam param) override;
+    bool rubsOverTargets() const override { return true; }
     bool itemDidEndedInTargetRect(TargetRectMoveItem*, int) override { return true; }
 
 private:

@@ -16,6 +16,10 @@ public:
     virtual bool itemDidEndedInTargetRect(TargetRectMoveItem*, int /*index*/) { return false; }
     // On release when no target contains the item.
     virtual void itemDidEndNoneofTargetRect(TargetRectMoveItem*) {}
+    // Whether the item is a tool that works by being rubbed over its targets while held (a towel, a
+    // sponge, the iron, a mop), rather than a thing that is done once dropped onto one. A player, or the
+    // autoplay bot, needs to know: a rubbing tool may fly back after each stroke all the same.
+    virtual bool rubsOverTargets() const { return false; }
 
 protected:
     ~TargetRectMoveItemDelegate() = default;

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "ProgramRun.h"
-#include "desktop/ScreenSurvey.h"
+#include "autoplay/ScreenSurvey.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
 #include "support/TempDir.h"
 
-using desktop::ScreenSurvey;
+using autoplay::ScreenSurvey;
 using desktop::Storyboard;
 
 namespace {

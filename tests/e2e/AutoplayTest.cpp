@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/AutoplayBot.h"
-#include "desktop/ScreenSurvey.h"
+#include "autoplay/AutoplayBot.h"
+#include "autoplay/ScreenSurvey.h"
 #include "kit/TargetRectMoveItem.h"
 #include "scenes/CleanScene.h"
 #include "scenes/Dialog.h"
@@ -17,8 +17,8 @@
 #include "support/GameHarness.h"
 #include "shell/GameNotifications.h"
 
-using desktop::AutoplayBot;
-using desktop::ScreenSurvey;
+using autoplay::AutoplayBot;
+using autoplay::ScreenSurvey;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // What a player can see of the game at one moment, read from the running scene's tree: which screen is
-// up, the activity on it, the items a finger can take (touchable, shown, on the stage) and the buttons
-// that belong to the activity (never the top row of back, home, sound and more games). The bot acts on
-// it, the storyboard and the benchmark name what they record after it.
+// up, the activity on it, the items a finger can take (touchable, on the stage, under shown parents) and the
+// buttons that belong to the activity (never the top row of back, home, sound and more games). The bot acts
+// on it, the storyboard and the benchmark name what they record after it.
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ class MainScene;
 class SelectScene;
 class TargetRectMoveItem;
 
-namespace desktop {
+namespace autoplay {
 
 class ScreenSurvey {
 public:
@@ -43,7 +43,8 @@ public:
     ExtensionScene* frame = nullptr;
     // On a chore screen: the activity layer on show (the last layer of the content layer), or null.
     engine::Layer* activity = nullptr;
-    // Items a finger could take now, in tree order.
+    // Items a finger could take now, in tree order: touchable, with a target, on the stage, under shown
+    // parents (the item itself may be hidden until touched).
     std::vector<TargetRectMoveItem*> items;
     // Enabled, shown buttons that belong to the activity, in tree order; on the home screen, play.
     std::vector<engine::MenuItem*> buttons;
@@ -57,4 +58,4 @@ public:
     std::string stageName() const;
 };
 
-}  // namespace desktop
+}  // namespace autoplay

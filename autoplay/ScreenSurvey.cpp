@@ -1,4 +1,4 @@
-#include "desktop/ScreenSurvey.h"
+#include "autoplay/ScreenSurvey.h"
 
 #include <cxxabi.h>
 
@@ -23,7 +23,7 @@
 
 using namespace engine;
 
-namespace desktop {
+namespace autoplay {
 
 namespace {
 
@@ -37,11 +37,21 @@ ExtensionScene* findFrame(Node* node, int depth) {
     return nullptr;
 }
 
+bool takesAFinger(const TargetRectMoveItem* item) {
+    return item->getTouchable() && !item->getTargetRects().empty();
+}
+
+// Only called for shown parents: a hidden node is skipped with all it holds, except a touchable item
+// itself, which a finger finds all the same (a good at rest under its picture on the market desk shows
+// itself only once touched).
 void collect(Node* node, const Menu* topRow, ScreenSurvey& survey, bool insideActivity) {
-    if (!node->isVisible() || !node->isRunning()) return;
-    if (auto* item = dynamic_cast<TargetRectMoveItem*>(node)) {
-        if (item->getTouchable() && !item->getTargetRects().empty()) survey.items.push_back(item);
+    if (!node->isRunning()) return;
+    auto* item = dynamic_cast<TargetRectMoveItem*>(node);
+    if (!node->isVisible()) {
+        if (item && takesAFinger(item)) survey.items.push_back(item);
+        return;
     }
+    if (item && takesAFinger(item)) survey.items.push_back(item);
     if (auto* menu = dynamic_cast<Menu*>(node)) {
         for (Node* child : menu->getChildren()) {
             auto* button = dynamic_cast<MenuItem*>(child);
@@ -146,4 +156,4 @@ std::string ScreenSurvey::stageName() const {
     return name;
 }
 
-}  // namespace desktop
+}  // namespace autoplay

@@ -1,4 +1,4 @@
-#include "desktop/DragPlanner.h"
+#include "autoplay/DragPlanner.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <set>
 #include <utility>
 
-#include "desktop/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 
-using desktop::AutoplayBot;
-using desktop::DragPlanner;
+using autoplay::AutoplayBot;
+using autoplay::DragPlanner;
 using engine::Point;
 using engine::Rect;
 

@@ -1,4 +1,4 @@
-#include "desktop/DragPlanner.h"
+#include "autoplay/DragPlanner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 using engine::Point;
 using engine::Rect;
 
-namespace desktop {
+namespace autoplay {
 
 Rect DragPlanner::clampRect(const Rect& rect, const Rect& bounds) {
     const float minX = std::clamp(rect.getMinX(), bounds.getMinX(), bounds.getMaxX());
@@ -80,4 +80,4 @@ Rect DragPlanner::shiftAndGrow(const Rect& rect, const Point& offset, float marg
                 rect.size.width + 2 * margin, rect.size.height + 2 * margin);
 }
 
-}  // namespace desktop
+}  // namespace autoplay

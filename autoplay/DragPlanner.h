@@ -7,7 +7,7 @@
 #include "engine/base/Point.h"
 #include "engine/base/Rect.h"
 
-namespace desktop {
+namespace autoplay {
 
 class DragPlanner {
 public:
@@ -35,4 +35,4 @@ public:
     static engine::Rect shiftAndGrow(const engine::Rect& rect, const engine::Point& offset, float margin);
 };
 
-}  // namespace desktop
+}  // namespace autoplay

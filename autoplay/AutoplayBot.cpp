@@ -1,23 +1,23 @@
-#include "desktop/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "desktop/DragPlanner.h"
-#include "desktop/ScreenSurvey.h"
+#include "autoplay/DragPlanner.h"
+#include "autoplay/ScreenSurvey.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ScrollView.h"
 #include "kit/Polygon.h"
-#include "scenes/PageIndictor.h"
 #include "scenes/SelectScene.h"
 
 using engine::Point;
 using engine::Rect;
 
-namespace desktop {
+namespace autoplay {
 
 namespace {
 
@@ -134,7 +134,15 @@ void AutoplayBot::afterFrame(const ScreenSurvey& survey, double now) {
     track(survey, now);
     if (done_) return;
     if (now - lastProgress_ > settings_.stuckSeconds) {
-        becomeStuck(survey, now);
+        char why[64];
+        std::snprintf(why, sizeof why, "nothing changed for %.0f s", settings_.stuckSeconds);
+        becomeStuck(survey, now, why);
+        return;
+    }
+    if (sceneChanges_ > kMaxSceneChanges) {
+        char why[80];
+        std::snprintf(why, sizeof why, "%d scenes in a row and no activity got anywhere", sceneChanges_);
+        becomeStuck(survey, now, why);
         return;
     }
     if (task_ != Task::None) {
@@ -151,7 +159,9 @@ void AutoplayBot::track(const ScreenSurvey& survey, double now) {
     const int screen = static_cast<int>(survey.screen);
     if (survey.screen != ScreenSurvey::Screen::Transition && survey.screen != ScreenSurvey::Screen::None &&
         survey.frame != lastFrame_) {
+        ++sceneChanges_;
         if (survey.screen == ScreenSurvey::Screen::Selection && sawChore_) {
+            sceneChanges_ = 0;
             ++setsFinished_;
             HW_LOG("autoplay: chore set %d finished at %.2f s", setsFinished_, now);
             if (settings_.sets > 0 && setsFinished_ >= settings_.sets) done_ = true;
@@ -160,6 +170,7 @@ void AutoplayBot::track(const ScreenSurvey& survey, double now) {
         if (survey.screen == ScreenSurvey::Screen::Chore) startPending_ = false;
         lastFrame_ = survey.frame;
     }
+    const bool sameFrame = survey.frame == lastFrame_;
     if (survey.activity != lastActivity_) {
         notes_.clear();
         lastActivity_ = survey.activity;
@@ -178,11 +189,14 @@ void AutoplayBot::track(const ScreenSurvey& survey, double now) {
         signature += part;
     }
     if (SelectScene* select = survey.selection()) {
-        std::snprintf(part, sizeof part, "p%d %d", select->getIndicator()->getCurPage(),
+        std::snprintf(part, sizeof part, "p%d %d", select->getCurrentPage(),
                       select->isTouchRegistered() ? 1 : 0);
         signature += part;
     }
     if (signature != signature_ || survey.screen == ScreenSurvey::Screen::Transition) {
+        // Within one chore scene, a change is the activity getting somewhere.
+        if (signature != signature_ && sameFrame && survey.screen == ScreenSurvey::Screen::Chore)
+            sceneChanges_ = 0;
         signature_ = signature;
         lastProgress_ = now;
     }
@@ -210,7 +224,8 @@ void AutoplayBot::decide(const ScreenSurvey& survey, double now) {
 void AutoplayBot::decideSelection(const ScreenSurvey& survey, double now) {
     SelectScene* select = survey.selection();
     if (!select->isTouchRegistered() || select->isChoosing() || select->getScroller()->isAnimating()) return;
-    const int page = select->getIndicator()->getCurPage();
+    // The scene's own page, not its indicator's: the indicator is missing when its picture is.
+    const int page = select->getCurrentPage();
     const int wanted = startPending_ ? settings_.startPage : page;
     const Rect screen = visibleRect();
     const Point centre = middle(screen);
@@ -230,8 +245,10 @@ void AutoplayBot::decideSelection(const ScreenSurvey& survey, double now) {
 void AutoplayBot::decideChore(const ScreenSurvey& survey, double now) {
     // Items at rest first; one still on the move only after a while (some never stop, a hopping bottle).
     TargetRectMoveItem* moving = nullptr;
+    ItemNotes fresh;
+    fresh.firstSeen = now;
     for (TargetRectMoveItem* item : survey.items) {
-        ItemNotes& notes = notes_.try_emplace(item, ItemNotes{0, 0, now}).first->second;
+        ItemNotes& notes = notes_.try_emplace(item, fresh).first->second;
         if (item->getNumberOfRunningActions() == 0) {
             if (startItem(item, survey, now)) return;
         } else if (!moving && now - notes.firstSeen > kSettleWait) {
@@ -247,36 +264,35 @@ void AutoplayBot::decideChore(const ScreenSurvey& survey, double now) {
     tap(middle(ScreenSurvey::worldRect(button)));
 }
 
-// Plans the gesture for `item`: a drag to a target it is not on, or a scrubbing stroke when it is a tool
-// already over its target. False when a finger cannot take it.
+// Plans the gesture for `item`: a scrubbing stroke over its target when its handler says it is a tool
+// that rubs, else a drag to a target. False when a finger cannot take it.
 bool AutoplayBot::startItem(TargetRectMoveItem* item, const ScreenSurvey& survey, double now) {
     ItemNotes& notes = notes_[item];
     const std::vector<Rect>& targets = item->getTargetRects();
+    if (notes.targetCount != targets.size() || !(notes.lastTarget == targets.back())) {
+        notes.drags = 0;
+        notes.strokes = 0;
+        notes.targetCount = targets.size();
+        notes.lastTarget = targets.back();
+    }
     const Rect& moveRect = item->getMoveRect();
     const Point centre = centreOf(item);
-    int over = -1;
-    // A target may be a bare point (a surface with no size of its own), and a finger lands to the nearest
-    // pixel: an item this close counts as over it.
-    constexpr float kReach = 24;
-    for (size_t i = 0; i < targets.size() && over < 0; ++i) {
-        const Rect& t = targets[i];
-        const Rect near(t.origin.x - kReach, t.origin.y - kReach, t.size.width + 2 * kReach,
-                        t.size.height + 2 * kReach);
-        if (near.containsPoint(centre)) over = static_cast<int>(i);
-    }
+    const TargetRectMoveItemDelegate* handler = item->getTargetDelegate();
+    const bool rubs = handler && handler->rubsOverTargets();
+    if (rubs && notes.strokes >= kMaxStrokes) return false;
     Point grab;
     if (!grabPoint(item, survey, grab)) return false;
 
     waypoints_.clear();
-    if (over >= 0 && item->getTouchEndHandleType() == 0) {
-        if (notes.strokes >= kMaxStrokes) return false;
-        const Rect area =
-            DragPlanner::clampRect(scrubArea(targets[static_cast<size_t>(over)], notes.strokes), moveRect);
+    if (rubs) {
+        // Over the first target (the dirt; a sponge's second one is the dish under it).
+        const Rect area = DragPlanner::clampRect(scrubArea(targets.front(), notes.strokes), moveRect);
         HW_LOGD("autoplay: scrub stroke %d of %s over %s", notes.strokes + 1,
                 ScreenSurvey::className(item).c_str(), describe(area).c_str());
         ++notes.strokes;
         // The bot cannot see the dirt go: each new stroke counts as progress while strokes are left.
         lastProgress_ = now;
+        sceneChanges_ = 0;
         for (const Point& turn : DragPlanner::zigzag(area, kScrubRowGap))
             waypoints_.push_back(DragPlanner::clampInside(turn, moveRect));
     } else {
@@ -307,8 +323,9 @@ void AutoplayBot::tap(const Point& point) {
 void AutoplayBot::swipe(const Point& from, const Point& to) {
     task_ = Task::Swipe;
     fingerPath_.clear();
-    for (int i = 1; i <= kSwipeMoves; ++i) {
-        const float t = static_cast<float>(i) / kSwipeMoves;
+    const int moves = std::max(kSwipeMoves, static_cast<int>(std::ceil(distance(from, to) / kMaxFingerStep)));
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
         fingerPath_.push_back(from + (to - from) * t);
     }
     pathIndex_ = 0;
@@ -352,12 +369,13 @@ void AutoplayBot::advanceDrag(double now) {
         return;
     }
     const Rect& moveRect = item->getMoveRect();
-    const float maxStep = waypoints_.size() > 1 ? kScrubStep : kDragStep;
-    // The item follows only moves that keep its centre inside its move rectangle: from outside, the
-    // first move goes straight to the nearest point inside.
-    const Point next = moveRect.containsPoint(centre)
-                           ? DragPlanner::step(centre, waypoints_[waypointIndex_], maxStep)
-                           : DragPlanner::clampInside(centre, moveRect);
+    const float maxStep = std::min(waypoints_.size() > 1 ? kScrubStep : kDragStep, kMaxFingerStep);
+    // The item follows only moves that keep its centre inside its move rectangle: from outside, the finger
+    // heads for the nearest point inside, a step at a time as a finger would. An item further out than a
+    // step cannot be brought in, and the bot ends up stuck instead of jumping there.
+    const Point aim = moveRect.containsPoint(centre) ? waypoints_[waypointIndex_]
+                                                     : DragPlanner::clampInside(centre, moveRect);
+    const Point next = DragPlanner::step(centre, aim, maxStep);
     pathIndex_ = 1;
     moveFinger(finger_ + (next - centre));
 }
@@ -371,12 +389,12 @@ void AutoplayBot::endTask(double now, double pause) {
     restUntil_ = now + pause;
 }
 
-void AutoplayBot::becomeStuck(const ScreenSurvey& survey, double now) {
+void AutoplayBot::becomeStuck(const ScreenSurvey& survey, double now, const std::string& why) {
     stuck_ = true;
     if (fingerDown_) lift();
-    char line[160];
-    std::snprintf(line, sizeof line, "autoplay: stuck at %.2f s on %s (nothing changed for %.0f s)\n", now,
-                  survey.stageName().c_str(), settings_.stuckSeconds);
+    char line[200];
+    std::snprintf(line, sizeof line, "autoplay: stuck at %.2f s on %s (%s)\n", now,
+                  survey.stageName().c_str(), why.c_str());
     report_ = line;
     for (TargetRectMoveItem* item : survey.items) {
         report_ += "  touchable " + ScreenSurvey::className(item) + " at " + describe(centreOf(item)) +
@@ -417,4 +435,4 @@ void AutoplayBot::lift() {
     engine::GLView::getInstance()->handleTouchEnd(0, px.x, px.y);
 }
 
-}  // namespace desktop
+}  // namespace autoplay
