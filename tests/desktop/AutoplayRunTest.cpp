@@ -1,8 +1,10 @@
 // The real program, headless, playing the cleaning set by itself.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "ProgramRun.h"
@@ -61,4 +63,35 @@ TEST(AutoplayRunTest, BenchPrintsFiguresForEveryStageVisited) {
         EXPECT_NE(run.out.find(std::string("\"stage\":") + stage), std::string::npos) << stage << "\n"
                                                                                       << run.out;
     EXPECT_NE(run.out.find("\"p95\":"), std::string::npos);
+}
+
+namespace {
+
+// A data folder of links to every file of Resources/ but those named in `missing` (paths inside it).
+std::string resourcesWithout(const TempDir& dir, const std::set<std::string>& missing) {
+    namespace fs = std::filesystem;
+    const fs::path from = fs::path(HOUSEWORK_SOURCE_DIR) / "Resources";
+    const fs::path to = dir.file("data");
+    fs::create_directories(to);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path inside = fs::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            fs::create_directories(to / inside);
+        } else if (!missing.count(inside.generic_string())) {
+            fs::create_symlink(entry.path(), to / inside);
+        }
+    }
+    return to.string();
+}
+
+}  // namespace
+
+TEST(AutoplayRunTest, TheBotPlaysOnWithoutThePageIndicatorPicture) {
+    TempDir dir;
+    const std::string data =
+        resourcesWithout(dir, {"UI/scene_select/page_default.png", "UI-HD/scene_select/page_default.png"});
+    const ProgramRun run = runProgram(
+        "--headless --autoplay --start-set cleaning --sets 1 --seconds 300 --data-dir " + data, dir);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find("chore set 1 finished"), std::string::npos) << run.err;
 }

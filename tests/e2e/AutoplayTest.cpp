@@ -1,6 +1,8 @@
 // The autoplay bot on the whole game, headless, from the launch: it plays through touch events only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <set>
 #include <string>
@@ -8,14 +10,17 @@
 
 #include "autoplay/AutoplayBot.h"
 #include "autoplay/ScreenSurvey.h"
+#include "engine/scene/Menu.h"
+#include "handlers/ScribbleHandler.h"
 #include "kit/TargetRectMoveItem.h"
+#include "scenes/BaseScene.h"
 #include "scenes/CleanScene.h"
 #include "scenes/Dialog.h"
 #include "scenes/SelectScene.h"
+#include "shell/GameNotifications.h"
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "support/GameHarness.h"
-#include "shell/GameNotifications.h"
 
 using autoplay::AutoplayBot;
 using autoplay::ScreenSurvey;
@@ -61,19 +66,24 @@ TEST(AutoplayTest, PlaysTheCleaningSetFromTheLaunchBackToTheSelection) {
     EXPECT_EQ(select->getCurrentPage(), 4);  // the next set's page: laundry
 
     // The set's notifications, in order, each once (the towel tells the hint hand at every grab).
-    const std::set<std::string> ofTheSet = {GameNotifications::bedroomPickCount,       GameNotifications::mopActionDone,
-                                            GameNotifications::bedroomLayerDone,       GameNotifications::kitchenDismissHand,
-                                            GameNotifications::kitchenTowelActionDone, GameNotifications::kitchenLayerDone};
+    const std::set<std::string> ofTheSet = {
+        GameNotifications::bedroomPickCount,       GameNotifications::mopActionDone,
+        GameNotifications::bedroomLayerDone,       GameNotifications::kitchenDismissHand,
+        GameNotifications::kitchenTowelActionDone, GameNotifications::kitchenLayerDone};
     std::vector<std::string> seen;
     for (const GameHarness::Posted& posted : game.notifications()) {
         if (!ofTheSet.count(posted.name)) continue;
-        if (posted.name == GameNotifications::kitchenDismissHand && !seen.empty() && seen.back() == posted.name) continue;
+        if (posted.name == GameNotifications::kitchenDismissHand && !seen.empty() &&
+            seen.back() == posted.name)
+            continue;
         seen.push_back(posted.name);
     }
     const std::vector<std::string> expected = {
-        GameNotifications::bedroomPickCount,   GameNotifications::bedroomPickCount,       GameNotifications::bedroomPickCount,
-        GameNotifications::bedroomPickCount,   GameNotifications::mopActionDone,          GameNotifications::bedroomLayerDone,
-        GameNotifications::kitchenDismissHand, GameNotifications::kitchenTowelActionDone, GameNotifications::kitchenLayerDone};
+        GameNotifications::bedroomPickCount,   GameNotifications::bedroomPickCount,
+        GameNotifications::bedroomPickCount,   GameNotifications::bedroomPickCount,
+        GameNotifications::mopActionDone,      GameNotifications::bedroomLayerDone,
+        GameNotifications::kitchenDismissHand, GameNotifications::kitchenTowelActionDone,
+        GameNotifications::kitchenLayerDone};
     EXPECT_EQ(seen, expected);
     // Never the top row: no back or home question came up, the sound stayed on.
     EXPECT_FALSE(sawDialog);
@@ -104,6 +114,95 @@ TEST(AutoplayTest, AnItemThatCannotReachItsTargetLeavesTheBotStuckWithAReport) {
     EXPECT_NE(report.find("CleanScene/BedroomLayer"), std::string::npos) << report;
     EXPECT_NE(report.find("touchable TargetRectMoveItem at"), std::string::npos) << report;
     EXPECT_NE(report.find("drags"), std::string::npos) << report;
+}
+
+// Kinds of tool the coming activities bring, tried on the cleaning set's own items: goods that lie
+// hidden until touched, tools that fly back after each stroke. The bot must finish all the same.
+struct ToolVariant {
+    const char* name;
+    void (*change)(TargetRectMoveItem* item);
+};
+
+void PrintTo(const ToolVariant& v, std::ostream* os) {
+    *os << v.name;
+}
+
+class AutoplayToolTest : public testing::TestWithParam<ToolVariant> {};
+
+TEST_P(AutoplayToolTest, TheBotFinishesTheCleaningSetWith) {
+    GameHarness game;
+    AutoplayBot bot({1, AutoplayBot::pageOfSet("cleaning")});
+    play(game, bot, kCleaningBound, [&] {
+        if (!game.find<CleanScene>()) return;
+        for (TargetRectMoveItem* item : game.findAll<TargetRectMoveItem>()) GetParam().change(item);
+    });
+    EXPECT_TRUE(bot.isDone()) << bot.report();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, AutoplayToolTest,
+    testing::Values(
+        // Every touchable item hidden under its shown parent, as the market's goods lie at rest.
+        ToolVariant{"HiddenItems",
+                    [](TargetRectMoveItem* item) {
+                        if (item->getTouchable()) item->setVisible(false);
+                    }},
+        // The mop and the towel fly back when let go, as the sponges and the iron do: whether a tool
+        // rubs is its handler's word, not its touch-end type's.
+        ToolVariant{"RubbingToolsThatFlyBack",
+                    [](TargetRectMoveItem* item) {
+                        if (!dynamic_cast<ScribbleHandler*>(item->getTargetDelegate()) ||
+                            item->getTouchEndHandleType() == 2 || item->getNumberOfRunningActions() != 0)
+                            return;
+                        item->setStartLocation(item->getPosition());  // where it first lies
+                        item->setTouchEndHandleType(2);
+                    }}),
+    [](const testing::TestParamInfo<ToolVariant>& v) { return std::string(v.param.name); });
+
+TEST(AutoplayTest, AnItemFurtherOutsideItsMoveAreaThanAFingerMoveIsNotJumpedIn) {
+    GameHarness game;
+    AutoplayBot bot({1, AutoplayBot::pageOfSet("cleaning"), 20});
+    // A paper ball at rest may move only in a small area around the bin, far from where it lies: a finger
+    // moving it cannot bring it in, so the bot must not reach the bin either.
+    TargetRectMoveItem* penned = nullptr;
+    play(game, bot, 200, [&] {
+        if (penned) return;
+        for (TargetRectMoveItem* item : game.findAll<TargetRectMoveItem>()) {
+            if (!item->getTouchable() || item->getNumberOfRunningActions() != 0 ||
+                item->getTargetRects().empty())
+                continue;
+            const engine::Rect& bin = item->getTargetRects().front();
+            const engine::Rect area(bin.getMinX() - 10, bin.getMinY() - 10, bin.size.width + 20,
+                                    bin.size.height + 20);
+            const engine::Point at = GameHarness::worldCenter(item);
+            const float dx = std::max({area.getMinX() - at.x, at.x - area.getMaxX(), 0.0f});
+            const float dy = std::max({area.getMinY() - at.y, at.y - area.getMaxY(), 0.0f});
+            if (std::hypot(dx, dy) < 3 * AutoplayBot::kMaxFingerStep) continue;
+            item->setMoveRect(area);
+            penned = item;
+            break;
+        }
+    });
+    ASSERT_NE(penned, nullptr);
+    ASSERT_TRUE(bot.isStuck());
+    EXPECT_FALSE(bot.isDone());
+    EXPECT_NE(bot.report().find("CleanScene/BedroomLayer"), std::string::npos) << bot.report();
+}
+
+TEST(AutoplayTest, ScenesChangingWithNoActivityGettingAnywhereEndInStuck) {
+    GameHarness game;
+    AutoplayBot bot({1, AutoplayBot::pageOfSet("cleaning")});
+    // A back button as big as the screen takes every tap meant for the selection back to the home screen.
+    play(game, bot, 300, [&] {
+        for (BaseScene* scene : game.findAll<BaseScene>()) {
+            engine::Menu* menu = scene->getMenu();
+            engine::Node* back = menu ? menu->getChildByTag(BaseScene::kTagBack) : nullptr;
+            if (back) back->setScale(60);
+        }
+    });
+    ASSERT_TRUE(bot.isStuck());
+    EXPECT_LT(game.now(), 100);
+    EXPECT_NE(bot.report().find("no activity got anywhere"), std::string::npos) << bot.report();
 }
 
 namespace {
@@ -163,5 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Screen{"phone_20_9", 2400, 1080, engine::Application::kPlatformAndroid, 0},
                     Screen{"small_800x480", 800, 480, engine::Application::kPlatformAndroid, 0},
                     Screen{"square", 1024, 1024, engine::Application::kPlatformLinux, 0},
-                    Screen{"tablet_hd", 2048, 1536, engine::Application::kPlatformIPad, 1}),
+                    Screen{"tablet_hd", 2048, 1536, engine::Application::kPlatformIPad, 1},
+                    Screen{"desktop_4_3", 1024, 768, engine::Application::kPlatformLinux, 0},
+                    Screen{"phone_19_5_9", 2340, 1080, engine::Application::kPlatformAndroid, 0}),
     [](const testing::TestParamInfo<Screen>& screen) { return std::string(screen.param.name); });
