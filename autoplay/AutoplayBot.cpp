@@ -37,6 +37,8 @@ constexpr float kScrubMargin = 48;
 constexpr float kScrubGrowth = 90;
 constexpr int kGrowingStrokes = 4;
 constexpr float kSpiralPitch = 160;
+// Rows of a zigzag at least this share of the tool's smaller side apart.
+constexpr float kScrubRowShare = 0.4f;
 
 Point centreOf(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
@@ -293,7 +295,12 @@ bool AutoplayBot::startItem(TargetRectMoveItem* item, const ScreenSurvey& survey
         // The bot cannot see the dirt go: each new stroke counts as progress while strokes are left.
         lastProgress_ = now;
         sceneChanges_ = 0;
-        for (const Point& turn : DragPlanner::zigzag(area, kScrubRowGap))
+        // Rows as far apart as a fraction of the tool itself: a big tool (the HD set's iron) covers a big
+        // garment in few rows.
+        const Rect tool = ScreenSurvey::worldRect(item);
+        const float rowGap =
+            std::max(kScrubRowGap, kScrubRowShare * std::min(tool.size.width, tool.size.height));
+        for (const Point& turn : DragPlanner::zigzag(area, rowGap))
             waypoints_.push_back(DragPlanner::clampInside(turn, moveRect));
     } else {
         // Several targets: a drag that did not take tries the next one.
@@ -356,6 +363,9 @@ void AutoplayBot::advanceDrag(double now) {
     if (distance(centre, lastCentre_) < 1e-3f && pathIndex_ > 0) {
         ++refusedMoves_;
     } else {
+        // An item following the finger is progress: a long stroke over a big garment in the HD set takes
+        // longer than the stuck time. Strokes and drags are bounded, so this cannot go on for ever.
+        if (pathIndex_ > 0) lastProgress_ = now;
         refusedMoves_ = 0;
     }
     lastCentre_ = centre;
