@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -73,14 +74,27 @@ public:
             const FT_Bitmap& bitmap = g->bitmap;
             const int left = static_cast<int>(std::lround(x)) + g->bitmap_left;
             const int top = static_cast<int>(std::lround(baseline)) - g->bitmap_top;
+            // Grey levels from outlines, one bit a pixel from a bitmap font's strikes; other kinds (colour
+            // emoji) are not drawn rather than misread.
+            const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
+            if (!mono && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
+                x += g->advance.x / 64.0f;
+                continue;
+            }
             for (unsigned row = 0; row < bitmap.rows; ++row) {
                 const int py = top + static_cast<int>(row);
                 if (py < 0 || py >= h) continue;
+                // A negative pitch means the rows are stored from the bottom up.
+                const long stride = bitmap.pitch;
+                const unsigned stored = stride >= 0 ? row : bitmap.rows - 1 - row;
+                const uint8_t* source = bitmap.buffer + static_cast<long>(stored) * std::labs(stride);
                 for (unsigned col = 0; col < bitmap.width; ++col) {
                     const int px = left + static_cast<int>(col);
                     if (px < 0 || px >= w) continue;
+                    const uint8_t value =
+                        mono ? ((source[col / 8] >> (7 - col % 8)) & 1 ? 255 : 0) : source[col];
                     uint8_t& dst = coverage[static_cast<size_t>(py) * w + px];
-                    dst = std::max(dst, bitmap.buffer[row * bitmap.pitch + col]);
+                    dst = std::max(dst, value);
                 }
             }
             x += g->advance.x / 64.0f;
@@ -194,14 +208,22 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform) {
 
 void Label::updateTexture() {
     FT_Face face = FontFaceCache::getInstance()->faceFor(fontFile_);
-    if (!face || fontSize_ <= 0 || text_.empty()) {
+    Image* image = face ? rasterize(face, text_, fontSize_, dimensions_, hAlign_, vAlign_) : nullptr;
+    if (!image) {
         setTexture(nullptr);
         setContentSize(dimensions_);
         return;
     }
-    FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(fontSize_ * 64)), 72, 72);
+    setTexture(Texture2D::createWithImage(image));
+    setTextureRect(Rect(0, 0, static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight())));
+}
+
+Image* Label::rasterize(FT_FaceRec_* face, const std::string& text, float fontSize, const Size& dimensions,
+                        HAlign hAlign, VAlign vAlign) {
+    if (!face || fontSize <= 0 || text.empty()) return nullptr;
+    FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(fontSize * 64)), 72, 72);
     const TextSetter setter(face);
-    const std::vector<std::u32string> lines = breakLines(decodeUtf8(text_), setter, dimensions_.width);
+    const std::vector<std::u32string> lines = breakLines(decodeUtf8(text), setter, dimensions.width);
 
     std::vector<float> widths;
     float widest = 0;
@@ -216,26 +238,23 @@ void Label::updateTexture() {
     const auto clampSide = [](float v) {
         return std::clamp(static_cast<int>(std::ceil(v)), 1, Image::kMaxDimension);
     };
-    const int w = clampSide(dimensions_.width > 0 ? dimensions_.width : widest);
-    const int h = clampSide(dimensions_.height > 0 ? dimensions_.height : blockHeight);
+    const int w = clampSide(dimensions.width > 0 ? dimensions.width : widest);
+    const int h = clampSide(dimensions.height > 0 ? dimensions.height : blockHeight);
 
     float top = 0;
-    if (vAlign_ == VAlign::Center) top = (h - blockHeight) / 2;
-    if (vAlign_ == VAlign::Bottom) top = h - blockHeight;
+    if (vAlign == VAlign::Center) top = (h - blockHeight) / 2;
+    if (vAlign == VAlign::Bottom) top = h - blockHeight;
 
     std::vector<uint8_t> coverage(static_cast<size_t>(w) * h, 0);
     for (size_t i = 0; i < lines.size(); ++i) {
         float x = 0;
-        if (hAlign_ == HAlign::Center) x = std::floor((w - widths[i]) / 2);
-        if (hAlign_ == HAlign::Right) x = w - widths[i];
+        if (hAlign == HAlign::Center) x = std::floor((w - widths[i]) / 2);
+        if (hAlign == HAlign::Right) x = w - widths[i];
         setter.draw(lines[i], x, top + lineHeight * static_cast<float>(i) + ascender, coverage, w, h);
     }
     std::vector<uint8_t> rgba(coverage.size() * 4);
     for (size_t i = 0; i < coverage.size(); ++i) std::fill_n(&rgba[i * 4], 4, coverage[i]);
-
-    Texture2D* texture = Texture2D::createWithImage(Image::createWithRGBA(w, h, rgba.data()));
-    setTexture(texture);
-    setTextureRect(Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+    return Image::createWithRGBA(w, h, rgba.data());
 }
 
 }  // namespace engine

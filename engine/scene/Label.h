@@ -6,7 +6,11 @@
 
 #include "engine/scene/Sprite.h"
 
+struct FT_FaceRec_;
+
 namespace engine {
+
+class Image;
 
 class Label : public Sprite {
 public:
@@ -29,12 +33,16 @@ public:
     void setTextColor(const Color3B& color) { setColor(color); }
     // Nothing is drawn for an empty text.
     void draw(Renderer* renderer, const AffineTransform& transform) override;
+    // The text laid out and rasterised with `face` (white, alpha = coverage, premultiplied): an autoreleased
+    // picture, or null for an empty text or a size of zero. No GL needed.
+    static Image* rasterize(FT_FaceRec_* face, const std::string& text, float fontSize,
+                            const Size& dimensions, HAlign hAlign, VAlign vAlign);
 
 protected:
     Label() = default;
     bool initWithFont(const std::string& text, const std::string& fontFile, float fontSize,
                       const Size& dimensions, HAlign hAlign, VAlign vAlign);
-    // Lays the text out and rasterises it into a new texture (white, alpha = coverage, premultiplied).
+    // Rasterises the text into a new texture.
     void updateTexture();
     std::string text_;
     std::string fontFile_;
