@@ -76,8 +76,9 @@ bool unescape(const std::string& line, size_t& pos, bool stopAtEquals, std::stri
     return !stopAtEquals;
 }
 
-// Parses the whole file; false when any line is not a well-formed "key=value".
-bool parse(const std::string& text, std::map<std::string, std::string>& values) {
+}  // namespace
+
+bool UserDefault::parseText(const std::string& text, std::map<std::string, std::string>& values) {
     if (text.find('\0') != std::string::npos) return false;
     std::istringstream lines(text);
     std::string line;
@@ -95,6 +96,14 @@ bool parse(const std::string& text, std::map<std::string, std::string>& values) 
     }
     return true;
 }
+
+std::string UserDefault::formatText(const std::map<std::string, std::string>& values) {
+    std::string text;
+    for (const auto& [key, value] : values) text += escape(key) + "=" + escape(value) + "\n";
+    return text;
+}
+
+namespace {
 
 bool writeAll(int fd, const std::string& data) {
     size_t done = 0;
@@ -193,7 +202,7 @@ void UserDefault::ensureLoaded() {
             return;
     }
     std::map<std::string, std::string> parsed;
-    if (text.size() > kMaxFileBytes || !parse(text, parsed)) {
+    if (text.size() > kMaxFileBytes || !parseText(text, parsed)) {
         HW_LOGW("settings: %s is corrupt, using defaults", path.c_str());
         return;
     }
@@ -251,8 +260,7 @@ void UserDefault::set(const std::string& key, const std::string& value) {
 
 bool UserDefault::flush() {
     ensureLoaded();
-    std::string text;
-    for (const auto& [key, value] : values_) text += escape(key) + "=" + escape(value) + "\n";
+    const std::string text = formatText(values_);
 
     const std::string path = getFilePath();
     std::string temp = path + ".XXXXXX";

@@ -28,6 +28,9 @@ public:
     void reload();
     // The settings file's path.
     std::string getFilePath() const;
+    // The file's text to its values: false when any line is not a well-formed "key=value"; and back.
+    static bool parseText(const std::string& text, std::map<std::string, std::string>& values);
+    static std::string formatText(const std::map<std::string, std::string>& values);
 
 private:
     UserDefault() = default;
