@@ -27,8 +27,8 @@ TEST(BenchRecorderTest, JsonListsStagesInTheOrderFirstSeenWithTheirFigures) {
     bench.record("MainScene", {4.0, 12, 44, 3, 120, 1000});
     bench.record("MainScene", {3.0, 11, 42, 3, 110, 2000});
     const std::string json = bench.json(1024, 768);
-    const size_t home =
-        json.find("\"stage\":\"MainScene\",\"frames\":3,\"frameMs\":{\"median\":3.000,\"p95\":4.000,\"max\":4.000}");
+    const size_t home = json.find(
+        "\"stage\":\"MainScene\",\"frames\":3,\"frameMs\":{\"median\":3.000,\"p95\":4.000,\"max\":4.000}");
     const size_t bedroom = json.find("\"stage\":\"CleanScene/BedroomLayer\",\"frames\":1");
     ASSERT_NE(home, std::string::npos) << json;
     ASSERT_NE(bedroom, std::string::npos) << json;

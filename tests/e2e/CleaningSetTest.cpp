@@ -21,8 +21,8 @@
 #include "scenes/CleanScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SelectScene.h"
-#include "support/GameHarness.h"
 #include "shell/GameNotifications.h"
+#include "support/GameHarness.h"
 
 using engine::Point;
 using engine::Rect;
@@ -30,9 +30,10 @@ using engine::Rect;
 namespace {
 
 // The notifications the cleaning set's own objects post.
-const std::vector<std::string> kCleaningNotifications = {GameNotifications::bedroomPickCount,       GameNotifications::mopActionDone,
-                                                         GameNotifications::bedroomLayerDone,       GameNotifications::kitchenDismissHand,
-                                                         GameNotifications::kitchenTowelActionDone, GameNotifications::kitchenLayerDone};
+const std::vector<std::string> kCleaningNotifications = {
+    GameNotifications::bedroomPickCount,       GameNotifications::mopActionDone,
+    GameNotifications::bedroomLayerDone,       GameNotifications::kitchenDismissHand,
+    GameNotifications::kitchenTowelActionDone, GameNotifications::kitchenLayerDone};
 
 std::vector<std::string> cleaningNotifications(const GameHarness& game) {
     std::vector<std::string> names;
@@ -195,7 +196,8 @@ TEST(CleaningSetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
     ASSERT_EQ(tools.size(), 1u);
     DaubSprite* smear = game.find<DaubSprite>();
     ASSERT_NE(smear, nullptr);
-    const int towelStrokes = scrubUntil(game, tools[0], dirtArea(smear), GameNotifications::kitchenTowelActionDone);
+    const int towelStrokes =
+        scrubUntil(game, tools[0], dirtArea(smear), GameNotifications::kitchenTowelActionDone);
     EXPECT_EQ(countOf(game, GameNotifications::kitchenTowelActionDone), 1);
     std::printf("strokes to clean the smear: %d\n", towelStrokes);
 
@@ -210,9 +212,11 @@ TEST(CleaningSetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
     // Each notification once, in order (the towel's grab notice comes with every grab).
     std::vector<std::string> order = cleaningNotifications(game);
     order.erase(std::remove(order.begin(), order.end(), GameNotifications::kitchenDismissHand), order.end());
-    EXPECT_EQ(order, (std::vector<std::string>{GameNotifications::bedroomPickCount, GameNotifications::bedroomPickCount, GameNotifications::bedroomPickCount,
-                                               GameNotifications::bedroomPickCount, GameNotifications::mopActionDone, GameNotifications::bedroomLayerDone,
-                                               GameNotifications::kitchenTowelActionDone, GameNotifications::kitchenLayerDone}));
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         GameNotifications::bedroomPickCount, GameNotifications::bedroomPickCount,
+                         GameNotifications::bedroomPickCount, GameNotifications::bedroomPickCount,
+                         GameNotifications::mopActionDone, GameNotifications::bedroomLayerDone,
+                         GameNotifications::kitchenTowelActionDone, GameNotifications::kitchenLayerDone}));
     EXPECT_EQ(countOf(game, GameNotifications::kitchenDismissHand), towelStrokes);
 }
 

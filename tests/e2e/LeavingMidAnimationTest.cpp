@@ -11,8 +11,8 @@
 #include "kit/TargetRectMoveItem.h"
 #include "scenes/CleanScene.h"
 #include "scenes/MainScene.h"
-#include "tests/e2e/SceneSteps.h"
 #include "shell/GameNotifications.h"
+#include "tests/e2e/SceneSteps.h"
 
 using namespace engine;
 using namespace scenesteps;

@@ -6,8 +6,8 @@
 
 #include "engine/base/RefPtr.h"
 #include "game/handlers/HandlerFixture.h"
-#include "shell/SoundUtil.h"
 #include "shell/GameNotifications.h"
+#include "shell/SoundUtil.h"
 
 using engine::Point;
 using engine::Rect;
@@ -75,22 +75,23 @@ TEST_P(PositionPlacedTest, ReleasedOverItsTargetTheItemIsPlacedAndTheLayerTold) 
 
 INSTANTIATE_TEST_SUITE_P(
     Types, PositionPlacedTest,
-    testing::Values(PlacedCase{kPositionDiningDish, 1, 0, Point(350, 350), "dismissTray showNextDish",
-                               "Sounds/kitchen/dish_put.mp3", 0},
-                    PlacedCase{kPositionPlate, 1, 0, Point(350, 350), "dismissHand showNextPlate",
-                               "Sounds/kitchen/dish_put1.mp3", 0, 0.1},
-                    PlacedCase{kPositionDirtyClothes, 1, 0, Point(350, 350), GameNotifications::nextDirtyClothes,
-                               "Sounds/wash/clothes_into_washmachine.mp3", 2},
-                    PlacedCase{kPositionCleanedClothes, 1, 0, Point(350, 350), GameNotifications::nextCleanedClothes,
-                               "Sounds/wash/clothes_into_washmachine.mp3", 1},
-                    PlacedCase{kPositionIronClothes, 1, 0, Point(400, 444), GameNotifications::beginIronClothes, "", 1},
-                    PlacedCase{kPositionIronClothes, 1, 1, Point(800, 888), GameNotifications::beginIronClothes, "", 1},
-                    PlacedCase{kPositionIronedClothes, 4, 0, Point(574, 188.5f), GameNotifications::nextIronClothes,
-                               "Sounds/purchase/put.mp3", 0},
-                    PlacedCase{kPositionIronedClothes, 5, 0, Point(771, 188.5f), GameNotifications::nextIronClothes,
-                               "Sounds/purchase/put.mp3", 0},
-                    PlacedCase{kPositionIronedClothes, 1, 1, Point(1148, 377), GameNotifications::nextIronClothes,
-                               "Sounds/purchase/put.mp3", 0}));
+    testing::Values(
+        PlacedCase{kPositionDiningDish, 1, 0, Point(350, 350), "dismissTray showNextDish",
+                   "Sounds/kitchen/dish_put.mp3", 0},
+        PlacedCase{kPositionPlate, 1, 0, Point(350, 350), "dismissHand showNextPlate",
+                   "Sounds/kitchen/dish_put1.mp3", 0, 0.1},
+        PlacedCase{kPositionDirtyClothes, 1, 0, Point(350, 350), GameNotifications::nextDirtyClothes,
+                   "Sounds/wash/clothes_into_washmachine.mp3", 2},
+        PlacedCase{kPositionCleanedClothes, 1, 0, Point(350, 350), GameNotifications::nextCleanedClothes,
+                   "Sounds/wash/clothes_into_washmachine.mp3", 1},
+        PlacedCase{kPositionIronClothes, 1, 0, Point(400, 444), GameNotifications::beginIronClothes, "", 1},
+        PlacedCase{kPositionIronClothes, 1, 1, Point(800, 888), GameNotifications::beginIronClothes, "", 1},
+        PlacedCase{kPositionIronedClothes, 4, 0, Point(574, 188.5f), GameNotifications::nextIronClothes,
+                   "Sounds/purchase/put.mp3", 0},
+        PlacedCase{kPositionIronedClothes, 5, 0, Point(771, 188.5f), GameNotifications::nextIronClothes,
+                   "Sounds/purchase/put.mp3", 0},
+        PlacedCase{kPositionIronedClothes, 1, 1, Point(1148, 377), GameNotifications::nextIronClothes,
+                   "Sounds/purchase/put.mp3", 0}));
 
 TEST_F(PositionItemHandlerTest, DirtyClothesSpinFadeAndShrinkIntoTheDrum) {
     setUpItem(kPositionDirtyClothes);

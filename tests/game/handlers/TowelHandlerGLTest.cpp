@@ -8,8 +8,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "game/handlers/HandlerFixture.h"
 #include "game/handlers/Pictures.h"
-#include "shell/Util.h"
 #include "shell/GameNotifications.h"
+#include "shell/Util.h"
 
 using engine::Point;
 using engine::Rect;
@@ -75,7 +75,8 @@ TEST_F(TowelHandlerGLTest, EightyThreeRubStepsLeaveOpacitySixTheEightyFourthHide
     rub(1, Point(100, 100));
     EXPECT_EQ(blot->getOpacity(), 3);
     EXPECT_FALSE(blot->isVisible());
-    EXPECT_EQ(postedNames(), GameNotifications::diningOffHand);  // done is told only when the finger is lifted
+    EXPECT_EQ(postedNames(),
+              GameNotifications::diningOffHand);  // done is told only when the finger is lifted
     const Point released = towel->getPosition();
     touch(Phase::Ended, released);
     EXPECT_EQ(postedNames(), "diningOffHand towelWorkDone");

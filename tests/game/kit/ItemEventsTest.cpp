@@ -110,8 +110,9 @@ struct DragCase {
     const char* expected;  // events up to the touch's end, then "back" after the fly-back
 };
 // Named cases read well in test lists and failures.
-void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ItemEventOrderTest : public ItemEventsTest, public testing::WithParamInterface<DragCase> {};
 
