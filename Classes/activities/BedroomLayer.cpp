@@ -88,7 +88,8 @@ void BedroomLayer::initSpitball() {
             Util::getContentFilePath(Util::numberedName("bedroom/spitball_%d.png", i)).c_str());
         ball->setPosition(hd(entry.start));
         ball->setTag(i - 1);
-        ball->setMoveRect(engine::Rect(hd(0, 100), engine::Size(screenSize.width, screenSize.height * 0.6f)));
+        ball->setMoveRect(
+            layerToWorld(engine::Rect(hd(0, 100), engine::Size(screenSize.width, screenSize.height * 0.6f))));
         addChild(ball, 0);
         pickHandlers_[static_cast<size_t>(i - 1)].init(ball, trashFront_, kPickBedroomSpitball);
         ball->runAction(engine::Sequence::create({
@@ -127,9 +128,9 @@ void BedroomLayer::initMop() {
     mop->setMovingSoundEffect("Sounds/clean/comb_use.mp3");
     mop->setPosition(hd(kMopOffstage));
     const engine::Size size = mop->getContentSize();
-    mop->setMoveRect(
+    mop->setMoveRect(layerToWorld(
         engine::Rect(Point(size.width * 0.3f, size.height * 0.45f),
-                     engine::Size(screenSize.width - size.width * 0.3f, screenSize.height * 0.6f)));
+                     engine::Size(screenSize.width - size.width * 0.3f, screenSize.height * 0.6f))));
     addChild(mop, 0);
     if (blot_) mopHandler_.init(mop, blot_, kScribbleMop);
     mop->runAction(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, hd(kMopShown))));

@@ -19,12 +19,6 @@ using engine::Rect;
 
 namespace {
 
-// An area the items' centres stay in, given in design points of the activity: the items test it in
-// full-screen points, where the activity is offset by the blank margins.
-Rect moveArea(float x, float y, float width, float height) {
-    return Rect(hd(x) + blankArea_width, hd(y) + blankArea_height, hd(width), hd(height));
-}
-
 constexpr Point kBasketBelow(304.5f, -500);
 constexpr Point kBasket(304.5f, 195.5f);
 constexpr Point kShelfRight(1500, 180);
@@ -86,7 +80,7 @@ void IronLayer::initClothes() {
         clothes->setStartLocation(hd(kBasket));
         clothes->setTouchable(false);
         addChild(clothes, 1, i);
-        clothes->setMoveRect(moveArea(0, 0, 1024, 645));
+        clothes->setMoveRect(designRectToWorld(0, 0, 1024, 645));
         clothes->setScale(0.01f);
         clothes->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, 1)));
     }
@@ -103,7 +97,7 @@ void IronLayer::initIron() {
     iron_->setStartLocation(hd(kIronHome));
     iron_->setTouchable(false);
     addChild(iron_, 1);
-    iron_->setMoveRect(moveArea(0, 213, 1024, 488));
+    iron_->setMoveRect(designRectToWorld(0, 213, 1024, 488));
     iron_->runAction(engine::Sequence::create(slideTo(kIronHome), call([this] { setClothesHandler(); })));
 }
 

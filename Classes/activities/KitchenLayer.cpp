@@ -68,7 +68,7 @@ void KitchenLayer::showHand() {
     towel->setTouchable(true);
     towel->setMovingSoundEffect("Sounds/clean/comb_use.mp3");
     towel->setPosition(hd(kOffstage));
-    towel->setMoveRect(hd(engine::Rect(68, 100, 1200, 545)));
+    towel->setMoveRect(designRectToWorld(68, 100, 1200, 545));
     addChild(towel, 0);
     if (smear_) towelHandler_.init(towel, smear_, kScribbleKitchenTowel);
     towel->runAction(engine::MoveTo::create(kSlideSeconds, hd(kTowelShown)));

@@ -22,12 +22,6 @@ using engine::Rect;
 
 namespace {
 
-// An area the items' centres stay in, given in design points of the activity: the items test it in
-// full-screen points, where the activity is offset by the blank margins.
-Rect moveArea(float x, float y, float width, float height) {
-    return Rect(hd(x) + blankArea_width, hd(y) + blankArea_height, hd(width), hd(height));
-}
-
 constexpr Point kDirtyClothes[LaundryLayer::kDirtyClothesCount] = {
     {180, 150}, {320, 150}, {250, 110}, {250, 110}, {250, 150}, {200, 110}, {320, 110}, {250, 110},
 };
@@ -99,7 +93,8 @@ void LaundryLayer::initClothes() {
         clothes->setStartLocation(at);
         clothes->setTouchable(false);
         addChild(clothes, 1, i);
-        clothes->setMoveRect(moveArea(kClothesArea[0], kClothesArea[1], kClothesArea[2], kClothesArea[3]));
+        clothes->setMoveRect(
+            designRectToWorld(kClothesArea[0], kClothesArea[1], kClothesArea[2], kClothesArea[3]));
         popUp(clothes);
     }
     play("Sounds/purchase/pop.mp3");
@@ -160,7 +155,7 @@ void LaundryLayer::initDetergent() {
     detergent->setStartLocation(hd(kDetergentHome.x, kDetergentHome.y));
     detergent->setTouchable(false);
     detergent->setMoveRect(
-        moveArea(kDetergentArea[0], kDetergentArea[1], kDetergentArea[2], kDetergentArea[3]));
+        designRectToWorld(kDetergentArea[0], kDetergentArea[1], kDetergentArea[2], kDetergentArea[3]));
     addChild(detergent);
     if (washer_) detergentHandler_.init(detergent, washer_, kPositionDetergent);
     detergent->runAction(engine::Sequence::create(
@@ -178,7 +173,8 @@ void LaundryLayer::initCleanedClothes() {
         clothes->setTouchable(false);
         clothes->setVisible(false);
         addChild(clothes, 2, i + kDirtyClothesCount);
-        clothes->setMoveRect(moveArea(kClothesArea[0], kClothesArea[1], kClothesArea[2], kClothesArea[3]));
+        clothes->setMoveRect(
+            designRectToWorld(kClothesArea[0], kClothesArea[1], kClothesArea[2], kClothesArea[3]));
     }
 }
 

@@ -34,13 +34,6 @@ const Point kFridgeFront(538, 315.5f);
 const Point kInCar(287, 70);
 const Point kOutOfCar(287, 200);
 
-// A rectangle of the layer (design points, doubled in HD) in full-screen coordinates: the layer fills the
-// content box, whose corner lies at both blank margins.
-engine::Rect toScreen(const engine::Rect& design) {
-    return engine::Rect(hd(design.origin.x) + blankArea_width, hd(design.origin.y) + blankArea_height,
-                        hd(design.size.width), hd(design.size.height));
-}
-
 // The layout file's goods the fridge can hold: each id once, no more than it has places for. Anything
 // dropped is said in one log line naming the file.
 std::vector<PutVegetableConfig> usableGoods(const std::vector<PutVegetableConfig>& records) {
@@ -137,7 +130,7 @@ void PutVegetableLayer::initStuff() {
         item->setSelectSoundEffect(good.selectEffect);
         addChild(item, 1);
         PutVegetableHandler& handler = putHandlers_[static_cast<size_t>(k)];
-        handler.init(item, fridge_, toScreen(good.targetRect));
+        handler.init(item, fridge_, layerToWorld(hd(good.targetRect)));
         handler.setTargetPosition(hd(good.x, good.y));
         ++k;
     }

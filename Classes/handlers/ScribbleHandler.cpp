@@ -34,6 +34,10 @@ void ScribbleHandler::init(TargetRectMoveItem* tool, DaubSprite* dirt, ScribbleT
     tool_->setTargetRectMoveItemDelegate(this);
 }
 
+Point ScribbleHandler::getContactOffset() const {
+    return hd(ruleFor(type_).contactOffset);
+}
+
 void ScribbleHandler::itemTouchDidBegan(ItemBase*, engine::Touch*) {
     if (type_ == kScribbleKitchenTowel)
         engine::NotificationCenter::getInstance()->postNotification(GameNotifications::kitchenDismissHand);
@@ -42,7 +46,7 @@ void ScribbleHandler::itemTouchDidBegan(ItemBase*, engine::Touch*) {
 void ScribbleHandler::itemTouchDidMoved(ItemBase*, engine::Touch*) {
     const Point anchor = tool_->getParent() ? tool_->getParent()->convertToWorldSpace(tool_->getPosition())
                                             : tool_->getPosition();
-    dirt_->paint(anchor - hd(ruleFor(type_).contactOffset));
+    dirt_->paint(anchor - getContactOffset());
 }
 
 void ScribbleHandler::itemTouchDidEnded(ItemBase*, engine::Touch*) {

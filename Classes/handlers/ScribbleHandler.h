@@ -17,6 +17,10 @@ public:
     ScribbleHandler() = default;
     void init(TargetRectMoveItem* tool, DaubSprite* dirt, ScribbleType type);
     TargetRectMoveItem* getTargetRectMoveItem() const { return tool_; }
+    // Where the tool rubs, from its centre (points of the set in use): the dirt is painted at the tool's
+    // centre minus this offset.
+    engine::Point getContactOffset() const;
+    DaubSprite* getDirt() const { return dirt_; }
     // Finishes the chore when `cleaned` (0..1) is above the type's threshold.
     void checkProgress(float cleaned);
     // Locks the tool and posts the type's notification.

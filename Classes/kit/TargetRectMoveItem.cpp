@@ -1,11 +1,20 @@
 #include "kit/TargetRectMoveItem.h"
 
 #include "engine/event/Touch.h"
+#include "engine/scene/Scene.h"
+#include "shell/DesignSpace.h"
 #include "shell/NodeHelper.h"
 
 using engine::Point;
 using engine::Rect;
 using engine::Touch;
+
+namespace {
+bool isOnAScene(const engine::Node* node) {
+    while (node->getParent()) node = node->getParent();
+    return dynamic_cast<const engine::Scene*>(node) != nullptr;
+}
+}  // namespace
 
 TargetRectMoveItem* TargetRectMoveItem::create(const char* path) {
     auto* item = new TargetRectMoveItem();
@@ -26,7 +35,10 @@ void TargetRectMoveItem::addTargetRect(const Rect& rect) {
 }
 
 void TargetRectMoveItem::addTargetRect(engine::Node* node) {
-    addTargetRect(Rect(node->convertToWorldSpace(Point(0, 0)), node->getContentSize()));
+    const Rect rect(node->convertToWorldSpace(Point(0, 0)), node->getContentSize());
+    // A layer still being built (not yet on a scene) gives its own coordinates: it will stand in the
+    // content box, at the screen margins.
+    addTargetRect(isOnAScene(node) ? rect : layerToWorld(rect));
 }
 
 void TargetRectMoveItem::removeTargetRect(int index) {

@@ -18,7 +18,8 @@ public:
     // Appends a copy of the rectangle (world coordinates) with a zeroed param record.
     void addTargetRect(const engine::Rect& rect);
     // Appends the node's content rectangle in world coordinates, from its local (0, 0), unscaled and
-    // unrotated: a snapshot that later moves of the node do not change.
+    // unrotated: a snapshot that later moves of the node do not change. A node of a layer not yet on a
+    // scene (an activity building itself) is taken as placed in the content box, at the screen margins.
     void addTargetRect(engine::Node* node);
     // Removes target `index` (valid indices only) and its record.
     void removeTargetRect(int index);

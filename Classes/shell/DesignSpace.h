@@ -24,3 +24,16 @@ inline engine::Size hd(const engine::Size& s) {
 inline engine::Rect hd(const engine::Rect& r) {
     return engine::Rect(hd(r.origin), hd(r.size));
 }
+
+// Layer space and world (touch) space. An activity layer stands in the content box, whose bottom-left
+// corner is at the screen margins (blankArea_width, blankArea_height) in world points; the margins are
+// already in the units of the set in use. The kit works in world points: move areas, target and drop
+// rectangles, touch locations. A rectangle or point of the layer becomes one of the world here, once; on
+// a 4:3 screen the two are the same.
+engine::Point layerToWorld(const engine::Point& layerPoint);
+engine::Rect layerToWorld(const engine::Rect& layerRect);
+engine::Point worldToLayer(const engine::Point& worldPoint);
+// Design numbers of the standard set, in the layer: doubled for HD (hd()), then moved into world points.
+// What an activity gives setMoveRect, addTargetRect or a drop area.
+engine::Rect designRectToWorld(float x, float y, float width, float height);
+engine::Point designPointToWorld(float x, float y);
