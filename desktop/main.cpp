@@ -1,11 +1,11 @@
 // The desktop program: parses the command line and runs the game.
 #include <cstdio>
 
+#include "app/GameApp.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopHostServices.h"
 #include "desktop/DesktopProgram.h"
 #include "engine/platform/GameEntry.h"
-#include "shell/GameApp.h"
 
 int main(int argc, char** argv) {
     const desktop::CommandLine::Result parsed = desktop::CommandLine::parse(argc, argv);

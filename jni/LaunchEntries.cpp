@@ -2,13 +2,13 @@
 // initialisation and finalisation.
 #include <jni.h>
 
+#include "app/RendererLaunch.h"
 #include "engine/Director.h"
 #include "engine/render/Renderer.h"
 #include "jni/ST_JNI_Helper.h"
 #include "jni/utils/AndroidHostServices.h"
 #include "jni/utils/AndroidLog.h"
 #include "shell/HostServices.h"
-#include "shell/RendererLaunch.h"
 
 extern "C" {
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/RendererLaunch.h"
 #include "autoplay/ScreenSurvey.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioBackendFactory.h"
@@ -13,7 +14,6 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/GLView.h"
-#include "shell/RendererLaunch.h"
 
 namespace web {
 
@@ -78,7 +78,7 @@ bool WebProgram::start() {
     loop_->setFixedStep(options_.autoplay);
     if (options_.autoplay)
         bot_.emplace(autoplay::AutoplayBot::Settings{options_.sets,
-                                                    autoplay::AutoplayBot::pageOfSet(options_.startSet)});
+                                                     autoplay::AutoplayBot::pageOfSet(options_.startSet)});
     page_game_started();
     emscripten_set_main_loop_arg(&WebProgram::frame, this, 0, false);
     return true;

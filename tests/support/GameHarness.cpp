@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/GameApp.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -14,7 +15,6 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
-#include "shell/GameApp.h"
 #include "shell/KeypadDispatchCenter.h"
 #include "shell/SoundUtil.h"
 #include "support/HeadlessContext.h"

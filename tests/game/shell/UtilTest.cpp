@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "engine/platform/FileUtils.h"
-#include "shell/GameApp.h"
 #include "shell/ScreenValues.h"
 #include "support/TempDir.h"
 

@@ -4,9 +4,9 @@
 
 #include <thread>
 
+#include "app/GameApp.h"
+#include "app/RendererLaunch.h"
 #include "engine/platform/Application.h"
-#include "shell/GameApp.h"
-#include "shell/RendererLaunch.h"
 #include "shell/STSystemFunction.h"
 #include "shell/ScreenValues.h"
 

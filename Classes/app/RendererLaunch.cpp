@@ -1,7 +1,7 @@
-#include "shell/RendererLaunch.h"
+#include "app/RendererLaunch.h"
 
+#include "app/GameApp.h"
 #include "engine/platform/GLView.h"
-#include "shell/GameApp.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "shell/GameApp.h"
+#include "app/GameApp.h"
 
 #include "engine/Director.h"
 #include "engine/audio/AudioEngine.h"

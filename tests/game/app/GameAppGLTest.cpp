@@ -1,4 +1,4 @@
-#include "shell/GameApp.h"
+#include "app/GameApp.h"
 
 #include <gtest/gtest.h>
 

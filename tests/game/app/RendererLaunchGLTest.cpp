@@ -1,7 +1,8 @@
-#include "shell/RendererLaunch.h"
+#include "app/RendererLaunch.h"
 
 #include <gtest/gtest.h>
 
+#include "app/GameApp.h"
 #include "engine/Director.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/event/EngineNotifications.h"
@@ -12,7 +13,6 @@
 #include "engine/render/ShaderCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
-#include "shell/GameApp.h"
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 
