@@ -1,5 +1,6 @@
 // The wiping chores' drawing and measuring, headless: one stroke of 20 dabs into a 400 x 400 surface,
-// one easePercent() (read-back plus count), and the count loop beside a plain pass over the same bytes.
+// one easePercent() beside its floor (the same read-back into a kept buffer and the same count, with
+// nothing else), and the count loop beside a plain pass over the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
@@ -21,6 +22,7 @@
 #include "engine/render/ShaderCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
+#include "support/Medians.h"
 
 using namespace engine;
 
@@ -110,7 +112,22 @@ void BM_EasePercent(benchmark::State& state) {
         AutoreleasePool::getInstance()->drain();
     }
 }
-BENCHMARK(BM_EasePercent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EasePercent)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// easePercent's floor: glReadPixels of the surface into a buffer kept between runs, then the count.
+void BM_ReadBackPlusCount(benchmark::State& state) {
+    Fixture& f = Fixture::get();
+    const int w = f.surface->getSprite()->getTexture()->getPixelsWide();
+    const int h = f.surface->getSprite()->getTexture()->getPixelsHigh();
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    for (auto _ : state) {
+        f.surface->begin();
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        f.surface->end();
+        benchmark::DoNotOptimize(DaubSprite::countPixels(pixels.data(), pixels.size() / 4));
+    }
+}
+BENCHMARK(BM_ReadBackPlusCount)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 Image* snapshot() {
     Fixture& f = Fixture::get();
@@ -151,4 +168,12 @@ BENCHMARK(BM_PlainPassOverTheSameBytes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchsupport::MedianReporter reporter;
+    benchsupport::initialize(argc, argv, 9);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchsupport::printRatioHeading();
+    benchsupport::printRatio(reporter, "BM_EasePercent", "BM_ReadBackPlusCount", "<= 1.3");
+    benchsupport::printRatio(reporter, "BM_CountLoop", "BM_PlainPassOverTheSameBytes", "report");
+    return 0;
+}

@@ -35,8 +35,11 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "support/Medians.h"
 
 using namespace engine;
+using benchsupport::MedianReporter;
+using benchsupport::printRatio;
 
 namespace {
 
@@ -498,25 +501,6 @@ void registerAll() {
     }
 }
 
-// Keeps the median of every benchmark to print the ratios at the end.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medians[r.run_name.function_name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
-
-void printRatio(const MedianReporter& rep, const std::string& a, const std::string& b, const char* goal) {
-    auto ia = rep.medians.find(a), ib = rep.medians.find(b);
-    if (ia == rep.medians.end() || ib == rep.medians.end() || ib->second <= 0) return;
-    std::printf("  %-24s / %-24s = %.2fx  (goal %s)\n", a.c_str(), b.c_str(), ia->second / ib->second, goal);
-}
-
 bool openSdl() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -585,24 +569,10 @@ int main(int argc, char** argv) {
     checkSamePixels("large_2000", scenes->large, *scenes->largeGL);
     registerAll();
 
-    // Medians of repeated runs, interleaved so that a busy machine slows every variant alike, unless told
-    // otherwise.
-    std::vector<char*> args(argv, argv + argc);
-    std::string reps = "--benchmark_repetitions=15", aggregates = "--benchmark_report_aggregates_only=true",
-                interleave = "--benchmark_enable_random_interleaving=true",
-                minTime = "--benchmark_min_time=0.1";
-    bool hasReps = false;
-    for (int i = 1; i < argc; ++i) hasReps |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-    if (!hasReps) {
-        for (std::string* a : {&reps, &aggregates, &interleave, &minTime}) args.push_back(a->data());
-    }
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
     MedianReporter reporter;
+    benchsupport::initialize(argc, argv);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    std::printf("\nRatios of medians (LP_NUM_THREADS=%s):\n",
-                std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "default");
+    benchsupport::printRatioHeading();
     printRatio(reporter, "ours/full_frame", "floor/full_frame", "<= 1.05");
     printRatio(reporter, "ours/small_2000", "floor/small_2000", "<= 1.05");
     printRatio(reporter, "ours/large_2000", "floor/large_2000", "<= 1.05");

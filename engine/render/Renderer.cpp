@@ -310,6 +310,14 @@ void Renderer::flush() {
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(GLushort)));
+        if (recording_) {
+            RecordedDraw draw{batch.texture, program, batch.blend, !batch.opaque, nearest, {}, {}};
+            std::memcpy(draw.projection, projection, sizeof draw.projection);
+            draw.quads.assign(
+                s.quads.begin() + static_cast<std::ptrdiff_t>(batch.firstQuad),
+                s.quads.begin() + static_cast<std::ptrdiff_t>(batch.firstQuad + batch.quadCount));
+            recording_->push_back(std::move(draw));
+        }
         if (nearest) setFilter(GL_LINEAR);
         ++stats_.drawCalls;
     }

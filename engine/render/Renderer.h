@@ -51,6 +51,17 @@ struct RenderStats {
     unsigned int textureSwitches = 0;
 };
 
+// One draw call as the renderer issued it, kept for a benchmark that replays frames as plain GL.
+struct RecordedDraw {
+    GLuint texture = 0;
+    GLProgram* program = nullptr;  // the program actually used
+    BlendFunc blend;
+    bool blending = true;  // false: drawn without blending (opaque quads)
+    bool nearest = false;  // sampled nearest for this draw
+    float projection[16] = {};
+    std::vector<Quad> quads;
+};
+
 class Renderer {
 public:
     // Starts drawing into a target of `size` points (the window, or a render texture).
@@ -85,6 +96,8 @@ public:
     // builds its shader variants while the game loads instead of on the first frame that needs them.
     // Leaves the current framebuffer's pixels undefined (the next frame clears them).
     void warmUp();
+    // While set, every draw call is also appended to `draws` (a benchmark's floor replays them).
+    void setRecording(std::vector<RecordedDraw>* draws) { recording_ = draws; }
 
     // Counters since the last resetStats (the director resets them at the start of each drawn frame).
     const RenderStats& getStats() const { return stats_; }
@@ -100,6 +113,7 @@ private:
     State* state_;
     RenderStats stats_;
     bool softwareShortcuts_ = true;
+    std::vector<RecordedDraw>* recording_ = nullptr;
 };
 
 }  // namespace engine

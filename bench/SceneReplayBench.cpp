@@ -1,0 +1,238 @@
+// The game's own frames against their raw replay, headless at 1024x768. For each scene (home, selection,
+// and the first activity of every chore set, each at rest after its opening animations):
+//   ours   - the director's drawing of the scene: visit the tree, batch the quads, draw;
+//   replay - the very draw calls our renderer issued for that frame, recorded once, replayed as plain GL:
+//            every quad in one vertex buffer made once, and per draw only the state that changes
+//            (program, texture, blending, sampling), so it is the least GL work for the same pixels.
+// The gap between them is the engine's own CPU work per frame. Before timing, both frames are read back
+// and compared. Every frame ends with glFinish.
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/platform/GLView.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/Renderer.h"
+#include "scenes/CleanScene.h"
+#include "scenes/KitchenScene.h"
+#include "scenes/MainScene.h"
+#include "scenes/MarketScene.h"
+#include "scenes/SelectScene.h"
+#include "scenes/WashScene.h"
+#include "support/GameHarness.h"
+#include "support/HeadlessContext.h"
+#include "support/Medians.h"
+
+using namespace engine;
+
+namespace {
+
+GameHarness* game = nullptr;
+
+void beginFrame() {
+    Rect viewport = Director::getInstance()->getOpenGLView()->getViewportRect();
+    glViewport(static_cast<GLint>(viewport.origin.x), static_cast<GLint>(viewport.origin.y),
+               static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void drawOurs() {
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    GLView* view = Director::getInstance()->getOpenGLView();
+    beginFrame();
+    renderer->resetStats();
+    renderer->pushTarget(view->getDesignResolutionSize(), view->getScaleX());
+    Director::getInstance()->getRunningScene()->visit(renderer);
+    renderer->popTarget();
+    glFinish();
+}
+
+std::vector<uint8_t> readFrame() {
+    Rect viewport = Director::getInstance()->getOpenGLView()->getViewportRect();
+    const int w = static_cast<int>(viewport.size.width), h = static_cast<int>(viewport.size.height);
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+// A recorded frame as plain GL: one vertex buffer, one index buffer, the draws' state.
+struct Replay {
+    std::vector<RecordedDraw> draws;
+    std::vector<size_t> firstQuad;
+    GLuint vertices = 0, indices = 0;
+
+    void build() {
+        std::vector<Quad> quads;
+        for (const RecordedDraw& d : draws) {
+            firstQuad.push_back(quads.size());
+            quads.insert(quads.end(), d.quads.begin(), d.quads.end());
+        }
+        std::vector<GLushort> index;
+        for (size_t q = 0; q < quads.size(); ++q) {
+            const auto v = static_cast<GLushort>(q * 4);
+            for (int k : {0, 1, 2, 3, 2, 1}) index.push_back(static_cast<GLushort>(v + k));
+        }
+        glGenBuffers(1, &vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(Quad)), quads.data(),
+                     GL_STATIC_DRAW);
+        glGenBuffers(1, &indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(index.size() * sizeof(GLushort)),
+                     index.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    }
+
+    void draw() const {
+        beginFrame();
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+        glEnableVertexAttribArray(GLProgram::kPosition);
+        glEnableVertexAttribArray(GLProgram::kColor);
+        glEnableVertexAttribArray(GLProgram::kTexCoord);
+        glVertexAttribPointer(GLProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(QuadVertex, x)));
+        glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+        glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(QuadVertex, u)));
+        glActiveTexture(GL_TEXTURE0);
+        GLProgram* program = nullptr;
+        GLuint texture = ~0u;
+        int blending = -1;
+        BlendFunc blend{0, 0};
+        for (size_t i = 0; i < draws.size(); ++i) {
+            const RecordedDraw& d = draws[i];
+            if (d.program != program) {
+                program = d.program;
+                glUseProgram(program->getProgram());
+                glUniformMatrix4fv(program->getUniformLocation("u_MVPMatrix"), 1, GL_FALSE, d.projection);
+                glUniform1i(program->getUniformLocation("CC_Texture0"), 0);
+            }
+            if (d.texture != texture) {
+                texture = d.texture;
+                glBindTexture(GL_TEXTURE_2D, texture);
+            }
+            if (static_cast<int>(d.blending) != blending) {
+                blending = d.blending;
+                d.blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            }
+            if (d.blending && d.blend != blend) {
+                blend = d.blend;
+                glBlendFunc(blend.src, blend.dst);
+            }
+            if (d.nearest) {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.quads.size() * 6), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<void*>(firstQuad[i] * 6 * sizeof(GLushort)));
+            if (d.nearest) {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            }
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        glFinish();
+    }
+
+    void release() {
+        glDeleteBuffers(1, &vertices);
+        glDeleteBuffers(1, &indices);
+        vertices = indices = 0;
+        // State was changed behind the renderer's back.
+        Director::getInstance()->getRenderer()->invalidateStateCache();
+    }
+};
+
+// Puts the scene on stage, lets its opening animations finish, records one frame, compares the replay.
+std::unique_ptr<Replay> showAndRecord(const char* name, const std::function<Scene*()>& make) {
+    Director::getInstance()->replaceScene(make());
+    game->advance(6);
+    auto replay = std::make_unique<Replay>();
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    renderer->setRecording(&replay->draws);
+    drawOurs();
+    renderer->setRecording(nullptr);
+    const std::vector<uint8_t> ours = readFrame();
+    replay->build();
+    replay->draw();
+    const std::vector<uint8_t> replayed = readFrame();
+    renderer->invalidateStateCache();
+    size_t differ = 0;
+    for (size_t i = 0; i < ours.size(); ++i) differ += ours[i] != replayed[i];
+    std::printf("  %-10s %3zu draw calls; replay vs ours: %zu of %zu bytes differ\n", name,
+                replay->draws.size(), differ, ours.size());
+    return replay;
+}
+
+struct SceneCase {
+    const char* name;
+    std::function<Scene*()> make;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("HOUSEWORK_DATA_DIR")) {
+        const std::string here = __FILE__;
+        setenv("HOUSEWORK_DATA_DIR", (here.substr(0, here.rfind("/bench/")) + "/Resources").c_str(), 1);
+    }
+    if (!HeadlessContext::backend().open(Size(1024, 768), false)) {
+        std::fprintf(stderr, "cannot open the headless GL context\n");
+        return 1;
+    }
+    game = new GameHarness();
+    const SceneCase scenes[] = {
+        {"home", [] { return MainScene::scene(); }},
+        {"selection", [] { return static_cast<Scene*>(SelectScene::createScene(3)); }},
+        {"bedroom", [] { return CleanScene::scene(); }},
+        {"dining", [] { return KitchenScene::scene(); }},
+        {"laundry", [] { return WashScene::scene(); }},
+        {"shop", [] { return MarketScene::scene(); }},
+    };
+    std::printf("Frames recorded and read back:\n");
+    // Each scene is timed while it is on stage: the registered benchmarks run one scene after another.
+    benchsupport::MedianReporter reporter;
+    benchsupport::initialize(argc, argv, 11);
+    std::vector<std::string> names;
+    for (const SceneCase& scene : scenes) {
+        std::shared_ptr<Replay> replay = showAndRecord(scene.name, scene.make);
+        benchmark::ClearRegisteredBenchmarks();
+        const std::string ours = std::string("ours/") + scene.name, raw = std::string("replay/") + scene.name;
+        benchmark::RegisterBenchmark(ours.c_str(),
+                                     [](benchmark::State& s) {
+                                         for (auto _ : s) drawOurs();
+                                     })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(raw.c_str(),
+                                     [replay](benchmark::State& s) {
+                                         for (auto _ : s) replay->draw();
+                                         Director::getInstance()->getRenderer()->invalidateStateCache();
+                                     })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        replay->release();
+        names.push_back(scene.name);
+    }
+    benchsupport::printRatioHeading();
+    for (const std::string& name : names)
+        benchsupport::printRatio(reporter, "ours/" + name, "replay/" + name, "<= 1.05");
+    delete game;
+    HeadlessContext::backend().close();
+    return 0;
+}
