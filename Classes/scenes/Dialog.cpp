@@ -59,8 +59,12 @@ bool Dialog::initDialog(const Size& size, void* data, int type) {
     frame_->setPosition(size.width * 0.5f, size.height * 0.5f);
     box_->addChild(frame_);
 
+    // Without its font (logged once) the dialog still asks: blank text, working buttons.
+    const Size contentArea(size.width * 0.8f, size.height * 0.8f);
     titleLabel_ = Label::create("", kFont, hd(40));
-    contentLabel_ = Label::create("", kFont, hd(30), Size(size.width * 0.8f, size.height * 0.8f));
+    if (!titleLabel_) titleLabel_ = Label::createBlank(Size());
+    contentLabel_ = Label::create("", kFont, hd(30), contentArea);
+    if (!contentLabel_) contentLabel_ = Label::createBlank(contentArea);
     if (!titleLabel_ || !contentLabel_) return false;
     titleLabel_->setPosition(size.width * 0.5f, frame_->getContentSize().height * 0.9f);
     frame_->addChild(titleLabel_);

@@ -2,7 +2,9 @@
 
 #include "engine/Director.h"
 #include "engine/platform/GLView.h"
+#include "engine/render/TextureCache.h"
 #include "shell/ScreenValues.h"
+#include "shell/Util.h"
 
 using namespace engine;
 
@@ -18,6 +20,10 @@ bool LaunchDelegate::applicationDidFinishLaunching() {
     Director* director = Director::getInstance();
     GLView* view = GLView::getInstance();
     director->setOpenGLView(view);
+    // A missing or damaged picture must never lock a child in: what is built of it gets a plain stand-in
+    // and still works (an activity still finishes, a button still answers).
+    TextureCache::getInstance()->setStandInsForBrokenPictures(true);
+    TextureCache::getInstance()->setStandInSizeHint(Util::twinPictureSize);
 
     screenSize = view->getFrameSize();
     design_size = getDesignSize();

@@ -1,6 +1,7 @@
 #include "shell/Util.h"
 
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "shell/NodeHelper.h"
@@ -55,6 +56,29 @@ std::string Util::getUIFilePath(const std::string& name) {
 
 std::string Util::getContentFilePath(const std::string& name) {
     return resolveFilePath("Content", name, getLanguageType(), resourceType == 1);
+}
+
+bool Util::twinPictureSize(const std::string& path, int& width, int& height) {
+    const size_t slash = path.find('/');
+    if (slash == std::string::npos) return false;
+    std::string folder = path.substr(0, slash);
+    if (!folder.starts_with("UI") && !folder.starts_with("Content")) return false;
+    const size_t hd = folder.find("-HD");
+    const bool twinIsHd = hd == std::string::npos;
+    if (twinIsHd)
+        folder.insert(folder.starts_with("UI") ? 2 : 7, "-HD");
+    else
+        folder.erase(hd, 3);
+    const std::string twin = folder + path.substr(slash);
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isFileExist(twin)) return false;
+    const std::vector<uint8_t> bytes = files->getDataFromFile(twin, 64u << 20);
+    int twinWidth = 0, twinHeight = 0;
+    if (!Image::probeSize(bytes.data(), bytes.size(), twin, twinWidth, twinHeight)) return false;
+    // The HD set is drawn at twice the size.
+    width = twinIsHd ? (twinWidth + 1) / 2 : twinWidth * 2;
+    height = twinIsHd ? (twinHeight + 1) / 2 : twinHeight * 2;
+    return true;
 }
 
 Sprite* Util::getUISprite(const std::string& name) {

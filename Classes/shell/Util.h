@@ -30,6 +30,9 @@ public:
                                        const std::string& language, bool hd);
 
     // Autoreleased sprites of the resolved pictures, or null when the picture cannot be loaded.
+    // The size in pixels a picture of ours should have, from its twin at the other resolution ("UI" and
+    // "UI-HD", "Content" and "Content-HD", with or without a language): false when the twin cannot tell.
+    static bool twinPictureSize(const std::string& path, int& width, int& height);
     static engine::Sprite* getUISprite(const std::string& name);
     static engine::Sprite* getContentSprite(const std::string& name);
     // `pattern` with its one "%d" replaced by `number` in decimal ("bedroom/spitball_%d.png", 2 ->

@@ -18,6 +18,7 @@ struct TextureCache::State {
     std::unordered_map<std::string, Texture2D*> textures;                        // retained, by full path
     std::vector<std::pair<const void*, std::function<void()>>> reloadListeners;  // in order of addition
     std::vector<Texture2D*> pending;  // cached textures whose pixels are still to come, oldest first
+    std::unordered_map<std::string, std::pair<int, int>> standIns;  // keys standing in, with their size
 };
 
 TextureCache* TextureCache::getInstance() {
@@ -32,7 +33,32 @@ std::string keyFor(const std::string& path) {
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     return full.empty() ? path : full;
 }
+
+constexpr int kStandInSide = 64;  // when not even the picture's header tells its size
+
+// A plain opaque grey picture.
+Image* standInImage(int width, int height) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = 160;
+        pixels[i + 3] = 255;
+    }
+    return Image::createWithRGBA(width, height, pixels.data());
+}
 }  // namespace
+
+Texture2D* TextureCache::standIn(const std::string& key, const std::string& path, int width, int height) {
+    if (!standIns_) return nullptr;
+    if ((width <= 0 || height <= 0) && sizeHint_ && !sizeHint_(path, width, height)) width = height = 0;
+    if (width <= 0 || height <= 0 || width > Image::kMaxDimension || height > Image::kMaxDimension)
+        width = height = kStandInSide;
+    Texture2D* texture = Texture2D::createWithImage(standInImage(width, height));
+    if (!texture) return nullptr;
+    texture->retain();
+    state_->textures.emplace(key, texture);
+    state_->standIns[key] = {width, height};
+    return texture;
+}
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     std::string key = keyFor(path);
@@ -41,23 +67,23 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     Texture2D* texture = nullptr;
     if (background_ && PictureDecoder::getInstance()->isThreaded()) {
         std::vector<uint8_t> bytes = Image::readFile(path);
-        if (bytes.empty()) return nullptr;
+        if (bytes.empty()) return standIn(key, path, 0, 0);
         int width = 0, height = 0;
         if (!Image::probeSize(bytes.data(), bytes.size(), path, width, height)) {
             Image::createWithEncodedData(bytes.data(), bytes.size(), path);  // says what is wrong
-            return nullptr;
+            return standIn(key, path, width, height);
         }
         texture = Texture2D::createPending(width, height,
                                            PictureDecoder::getInstance()->decode(std::move(bytes), path));
         if (texture) state_->pending.push_back(texture);
     } else {
         Image* image = Image::createWithFile(path);
-        if (!image) return nullptr;
+        if (!image) return standIn(key, path, 0, 0);
         texture = Texture2D::createWithImage(image);
     }
     if (!texture) {
         HW_LOGW("texture cache: cannot make a texture of %s", path.c_str());
-        return nullptr;
+        return standIn(key, path, 0, 0);
     }
     texture->setPath(key);
     texture->retain();
@@ -75,12 +101,14 @@ void TextureCache::removeTextureForKey(const std::string& path) {
     if (it == state_->textures.end()) return;
     forgetPending(it->second);
     it->second->release();
+    state_->standIns.erase(it->first);
     state_->textures.erase(it);
 }
 
 void TextureCache::removeAllTextures() {
     for (auto& [key, texture] : state_->textures) texture->release();
     state_->textures.clear();
+    state_->standIns.clear();
     state_->pending.clear();
 }
 
@@ -107,6 +135,7 @@ void TextureCache::removeUnusedTextures() {
         if (it->second->getReferenceCount() == 1) {
             forgetPending(it->second);
             it->second->release();
+            state_->standIns.erase(it->first);
             it = textures.erase(it);
         } else {
             ++it;
@@ -118,7 +147,10 @@ void TextureCache::reloadAllTextures() {
     GLStateCache::invalidate();
     state_->pending.clear();  // each is loaded whole from its file below
     for (auto& [key, texture] : state_->textures) {
-        Image* image = Image::createWithFile(key);
+        const auto standIn = state_->standIns.find(key);
+        Image* image = standIn != state_->standIns.end()
+                           ? standInImage(standIn->second.first, standIn->second.second)
+                           : Image::createWithFile(key);
         if (!image || !texture->reloadWithImage(image))
             HW_LOGW("texture cache: cannot reload %s", key.c_str());
     }

@@ -18,6 +18,14 @@ public:
     // Uploads the rows of finished decodes, up to `budgetBytes` in all (the director calls it once a frame,
     // so that a scene built during a fade gets its pictures a slice at a time). Returns the bytes uploaded.
     size_t uploadPending(size_t budgetBytes);
+    // On: a picture that cannot be loaded (missing, empty, damaged) gets a stand-in texture, plain opaque
+    // grey, of the size its header gives or else 64 x 64, so whatever is built of it still works (the file's
+    // one log line says why). Off (the default): addImage gives null for it.
+    void setStandInsForBrokenPictures(bool on) { standIns_ = on; }
+    // Where the picture's own header cannot tell, this may (true, with the size in pixels): the game knows
+    // where a twin of the same picture lies.
+    using SizeHint = std::function<bool(const std::string& path, int& width, int& height)>;
+    void setStandInSizeHint(SizeHint hint) { sizeHint_ = std::move(hint); }
     // Off: addImage decodes at once, as before any worker existed (tests of the decoders' log lines).
     void setDecodeInBackground(bool on) { background_ = on; }
     Texture2D* textureForKey(const std::string& path) const;
@@ -39,9 +47,12 @@ public:
 private:
     TextureCache();
     void forgetPending(Texture2D* texture);
+    Texture2D* standIn(const std::string& key, const std::string& path, int width, int height);
     struct State;
     State* state_;
     bool background_ = true;
+    bool standIns_ = false;
+    SizeHint sizeHint_;
 };
 
 }  // namespace engine

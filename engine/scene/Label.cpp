@@ -151,6 +151,18 @@ Label* Label::create(const std::string& text, const std::string& fontFile, float
     return label;
 }
 
+Label* Label::createBlank(const Size& dimensions) {
+    auto* label = new Label();
+    if (!label->Sprite::init()) {
+        delete label;
+        return nullptr;
+    }
+    label->dimensions_ = dimensions;
+    label->setContentSize(dimensions);
+    label->autorelease();
+    return label;
+}
+
 bool Label::initWithFont(const std::string& text, const std::string& fontFile, float fontSize,
                          const Size& dimensions, HAlign hAlign, VAlign vAlign) {
     if (!Sprite::init()) return false;
@@ -207,7 +219,7 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform) {
 }
 
 void Label::updateTexture() {
-    FT_Face face = FontFaceCache::getInstance()->faceFor(fontFile_);
+    FT_Face face = fontFile_.empty() ? nullptr : FontFaceCache::getInstance()->faceFor(fontFile_);
     Image* image = face ? rasterize(face, text_, fontSize_, dimensions_, hAlign_, vAlign_) : nullptr;
     if (!image) {
         setTexture(nullptr);

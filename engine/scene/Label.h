@@ -22,6 +22,9 @@ public:
     static Label* create(const std::string& text, const std::string& fontFile, float fontSize,
                          const Size& dimensions = Size(), HAlign hAlign = HAlign::Center,
                          VAlign vAlign = VAlign::Top);
+    // A label that draws nothing, of `dimensions`: a stand-in where a label's font cannot be loaded, so
+    // that what holds it can still be built.
+    static Label* createBlank(const Size& dimensions);
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     void setFontSize(float size);
