@@ -203,13 +203,14 @@ def washing_place():
     # (292.5, 540), its 170 px bottle from y_svg 143 to 313, on a wall shelf whose board is at 313. The top
     # buttons cover x 0-370 and 900-1010 down to y_svg 125 (16:9 shows rows 96-672, so they reach 190 of
     # the picture there): the clothesline runs between them, below the 16:9 top row, and its clothes hang
-    # in the free middle, left of the washer.
+    # in the free middle, left of where the washer's edge falls on every screen (column 612 at 4:3, 587 at
+    # 16:9, 572 at 20:9).
     b = s.tiles(0, 0, 1024, 560, "#dff3ea", "#bfe3d2")
     b += s.window(46, 230, 132, 112, "blue")
     # clothesline from hook to hook with three small clothes pegged on it
     b += circle(408, 196, 7, "grey_d", "stroke-width:3") + circle(884, 196, 7, "grey_d", "stroke-width:3")
     b += line("M408 196 Q646 246 884 196", 4)
-    for x, col, kind in ((452, "pink", "sock"), (520, "yellow", "tee"), (586, "green", "sock")):
+    for x, col, kind in ((436, "pink", "sock"), (490, "yellow", "tee"), (542, "green", "sock")):
         y = 196 + 50 * (1 - ((x - 646) / 238) ** 2)
         if kind == "tee":
             b += s.tshirt(x, y + 44, 0.36, col, "red")
@@ -231,15 +232,15 @@ def iron_clothes():
     # the iron waits at (800, 444). The floor line at y_svg 520 puts the basket and the shelf on the floor
     # and the board in front of the wall. Above the board only a band shows (16:9 keeps rows 96-154 of
     # it) and the top buttons take its corners, so the wall's one decoration is a garland of little flags
-    # hung between the buttons, and the board's legs stand out on the plain stripes.
+    # hung between the buttons, its lowest flag (148) clear of the board's top edge.
     b = s.stripes(0, 520, "#fde9b8", "#fbdc9c", 80)
-    b += circle(392, 104, 7, "grey_d", "stroke-width:3") + circle(880, 104, 7, "grey_d", "stroke-width:3")
-    b += line("M392 104 Q636 150 880 104", 4)
+    b += circle(392, 100, 7, "grey_d", "stroke-width:3") + circle(880, 100, 7, "grey_d", "stroke-width:3")
+    b += line("M392 100 Q636 144 880 100", 4)
     cols = ("red", "yellow", "blue", "green", "purple", "orange", "pink")
     for k in range(11):
         x = 418 + k * 43
-        y = 104 + 46 * (1 - ((x - 636) / 244) ** 2)
-        b += path(f"M{x - 15:.1f} {y - 2:.1f} L{x + 15:.1f} {y - 2:.1f} L{x:.1f} {y + 30:.1f} Z", cols[k % 7],
+        y = 100 + 22 * (1 - ((x - 636) / 244) ** 2)
+        b += path(f"M{x - 14:.1f} {y - 2:.1f} L{x + 14:.1f} {y - 2:.1f} L{x:.1f} {y + 26:.1f} Z", cols[k % 7],
                   "stroke-width:3")
     b += s.skirting(520, "white")
     b += s.planks(526, 790, "#e8a866", "#c4844a")
