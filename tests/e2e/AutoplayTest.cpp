@@ -258,6 +258,7 @@ TEST_P(AutoplayScreenTest, TheBotFinishesTheLaundrySet) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, AutoplayScreenTest,
     testing::Values(Screen{"desktop_16_9_hd", 1920, 1080, engine::Application::kPlatformLinux, 1},
+                    Screen{"desktop_20_9_hd", 2400, 1080, engine::Application::kPlatformLinux, 1},
                     Screen{"desktop_16_10", 1280, 800, engine::Application::kPlatformLinux, 0},
                     Screen{"phone_20_9", 2400, 1080, engine::Application::kPlatformAndroid, 0},
                     Screen{"small_800x480", 800, 480, engine::Application::kPlatformAndroid, 0},
