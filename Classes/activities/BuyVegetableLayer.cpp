@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
+#include "config/LayoutFiles.h"
 #include "config/SingleTon.h"
-#include "config/VegetableConfigManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Autoreleased.h"
 #include "engine/base/Integer.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "activities/HintData.h"
-#include "config/VegetableConfig.h"
+#include "config/LayoutFiles.h"
 #include "engine/scene/Layer.h"
 #include "handlers/VegetableHandler.h"
 #include "kit/TargetRectMoveItemDelegate.h"

@@ -6,7 +6,7 @@
 
 #include "activities/ChoreSetHost.h"
 #include "activities/FinishEffect.h"
-#include "config/PutVegetableConfigManager.h"
+#include "config/LayoutFiles.h"
 #include "config/SingleTon.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Autoreleased.h"
@@ -130,7 +130,7 @@ void PutVegetableLayer::initStuff() {
         item->setSelectSoundEffect(good.selectEffect);
         addChild(item, 1);
         PutVegetableHandler& handler = putHandlers_[static_cast<size_t>(k)];
-        handler.init(item, fridge_, layerToWorld(hd(good.targetRect)));
+        handler.init(item, fridge_, layerToWorld(hd(good.rect)));
         handler.setTargetPosition(hd(good.x, good.y));
         ++k;
     }

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "config/PutVegetableConfig.h"
+#include "config/LayoutFiles.h"
 #include "engine/scene/Layer.h"
 #include "handlers/PutVegetableHandler.h"
 #include "kit/TargetRectMoveItemDelegate.h"

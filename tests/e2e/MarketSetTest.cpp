@@ -10,8 +10,7 @@
 
 #include "activities/BuyVegetableLayer.h"
 #include "activities/PutVegetableLayer.h"
-#include "config/PutVegetableConfigManager.h"
-#include "config/VegetableConfigManager.h"
+#include "config/LayoutFiles.h"
 #include "e2e/SceneSteps.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
@@ -499,10 +498,10 @@ TEST_P(MarketScreenTest, TheLayoutFollowsTheResourceSet) {
         ASSERT_TRUE(record);
         EXPECT_EQ(handler.getTargetPosition(), Point(hd(record->x), hd(record->y)));
         const Rect& area = item->getTargetRects()[0];
-        EXPECT_FLOAT_EQ(area.origin.x, hd(record->targetRect.origin.x) + blankArea_width);
-        EXPECT_FLOAT_EQ(area.origin.y, hd(record->targetRect.origin.y) + blankArea_height);
-        EXPECT_FLOAT_EQ(area.size.width, hd(record->targetRect.size.width));
-        EXPECT_FLOAT_EQ(area.size.height, hd(record->targetRect.size.height));
+        EXPECT_FLOAT_EQ(area.origin.x, hd(record->rect.origin.x) + blankArea_width);
+        EXPECT_FLOAT_EQ(area.origin.y, hd(record->rect.origin.y) + blankArea_height);
+        EXPECT_FLOAT_EQ(area.size.width, hd(record->rect.size.width));
+        EXPECT_FLOAT_EQ(area.size.height, hd(record->rect.size.height));
         // The good's place on screen lies inside its drop area.
         EXPECT_TRUE(area.containsPoint(fridge->convertToWorldSpace(handler.getTargetPosition())));
     }

@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "config/LayoutFileParser.h"
-#include "config/PutVegetableConfigManager.h"
-#include "config/VegetableConfigManager.h"
+#include "config/LayoutFiles.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
@@ -72,7 +71,7 @@ TEST(LayoutFileTest, ARecordReadsEveryKeyWithItsType) {
     EXPECT_EQ(r.id, 1);
     EXPECT_FLOAT_EQ(r.x, 12.75f);  // coordinates keep their fractions
     EXPECT_FLOAT_EQ(r.y, -3.5f);
-    EXPECT_EQ(r.actionRect, Rect(80, 120, 300, 200));
+    EXPECT_EQ(r.rect, Rect(80, 120, 300, 200));
     EXPECT_EQ(r.stillName, "tomato.png");
     EXPECT_EQ(r.handMovingName, "tomato_1.png");
     EXPECT_EQ(r.selectEffect, "Sounds/purchase/pop.mp3");
@@ -82,8 +81,8 @@ TEST(LayoutFileTest, ARecordReadsEveryKeyWithItsType) {
 
     // The fridge's manager reads the other rectangle key from the same text.
     PutVegetableConfigManager put(kData + "records.json");
-    EXPECT_EQ(put.getAllToolConfig().at(0).targetRect, Rect(1, 2, 3, 4));
-    EXPECT_EQ(put.getAllToolConfig().at(3).targetRect, Rect());
+    EXPECT_EQ(put.getAllToolConfig().at(0).rect, Rect(1, 2, 3, 4));
+    EXPECT_EQ(put.getAllToolConfig().at(3).rect, Rect());
 }
 
 TEST(LayoutFileTest, MissingKeysAndValuesOfAnotherTypeKeepTheDefaults) {
@@ -96,7 +95,7 @@ TEST(LayoutFileTest, MissingKeysAndValuesOfAnotherTypeKeepTheDefaults) {
         EXPECT_EQ(r.id, i == 1 ? 2 : 0);
         EXPECT_EQ(r.x, 0.0f);
         EXPECT_EQ(r.y, 0.0f);
-        EXPECT_EQ(r.actionRect, Rect());
+        EXPECT_EQ(r.rect, Rect());
         EXPECT_EQ(r.stillName, "");
         EXPECT_EQ(r.handMovingName, "");
         EXPECT_EQ(r.selectEffect, "");
@@ -113,10 +112,10 @@ TEST(LayoutFileTest, MissingKeysAndValuesOfAnotherTypeKeepTheDefaults) {
 TEST(LayoutFileTest, RectangleTextsReadLikeIntegers) {
     VegetableConfigManager manager(kData + "records.json");
     const auto& all = manager.getAllToolConfig();
-    EXPECT_EQ(all.at(3).actionRect, Rect(10, 20, 30, 0));   // three numbers
-    EXPECT_EQ(all.at(4).actionRect, Rect(10, 20, 30, 40));  // leading and repeated spaces, five numbers
-    EXPECT_EQ(all.at(5).actionRect, Rect(1, 2, 3, 4));      // 1.9 is cut to 1
-    EXPECT_EQ(all.at(6).actionRect, Rect(0, 20, 0, 40));    // fields without leading digits give 0
+    EXPECT_EQ(all.at(3).rect, Rect(10, 20, 30, 0));   // three numbers
+    EXPECT_EQ(all.at(4).rect, Rect(10, 20, 30, 40));  // leading and repeated spaces, five numbers
+    EXPECT_EQ(all.at(5).rect, Rect(1, 2, 3, 4));      // 1.9 is cut to 1
+    EXPECT_EQ(all.at(6).rect, Rect(0, 20, 0, 40));    // fields without leading digits give 0
 }
 
 TEST(LayoutFileTest, BadFilesGiveNoRecordsAndTheirLogLine) {
@@ -208,7 +207,7 @@ TEST(LayoutFileTest, TheGamesFilesHoldEveryGoodOnce) {
     PutVegetableConfigManager put(resources + PutVegetableConfigManager::kFileName);
     check(put.getAllToolConfig(), 17);
     for (const PutVegetableConfig& c : put.getAllToolConfig()) {
-        EXPECT_TRUE(c.targetRect.containsPoint(engine::Point(c.x, c.y))) << c.id;
+        EXPECT_TRUE(c.rect.containsPoint(engine::Point(c.x, c.y))) << c.id;
     }
 }
 
@@ -280,7 +279,7 @@ TEST(LayoutFileTest, TheGamesFilesMatchTheirPictures) {
     std::vector<Placed> fridge = placesOf(put.getAllToolConfig(), putFolder);
     ASSERT_EQ(fridge.size(), 17u);
     for (size_t i = 0; i < fridge.size(); ++i) {
-        const Rect& area = put.getAllToolConfig()[i].targetRect;
+        const Rect& area = put.getAllToolConfig()[i].rect;
         const Rect& place = fridge[i].place;
         EXPECT_TRUE(area.containsPoint(place.origin) &&
                     area.containsPoint(engine::Point(place.getMaxX(), place.getMaxY())))
