@@ -29,13 +29,13 @@ void PickDishHandler::init(TargetRectMoveItem* item, engine::Sprite* container, 
     item_->setTargetRectMoveItemDelegate(this);
 }
 
-void PickDishHandler::showBallPicture(const char* pattern) {
-    Util::setContentPicture(item_, Util::numberedName(pattern, item_->getTag() + 1));
+void PickDishHandler::showBallPicture(engine::Sprite* ball, const char* pattern) {
+    Util::setContentPicture(ball, Util::numberedName(pattern, ball->getTag() + 1));
 }
 
-void PickDishHandler::itemTouchDidBegan(ItemBase*, engine::Touch*) {
-    item_->setZOrder(2);
-    if (type_ == kPickBedroomSpitball) showBallPicture("bedroom/spitball_%d.png");
+void PickDishHandler::itemTouchDidBegan(ItemBase* item, engine::Touch*) {
+    item->setZOrder(2);
+    if (type_ == kPickBedroomSpitball) showBallPicture(item, "bedroom/spitball_%d.png");
 }
 
 void PickDishHandler::itemTouchDidEnded(ItemBase*, engine::Touch*) {}
@@ -44,8 +44,8 @@ void PickDishHandler::itemTouchDidCancel(ItemBase* item, engine::Touch* touch) {
     itemTouchDidEnded(item, touch);
 }
 
-void PickDishHandler::ItemDidBackToStartLocation(MovableItem*) {
-    if (type_ == kPickDiningDish) item_->setZOrder(0);
+void PickDishHandler::ItemDidBackToStartLocation(MovableItem* item) {
+    if (type_ == kPickDiningDish) item->setZOrder(0);
 }
 
 void PickDishHandler::itemDidMovedInTargetRect(TargetRectMoveItem*, int, TargetRectMoveItemParam) {
@@ -56,43 +56,46 @@ void PickDishHandler::itemDidMoveOutTargetRect(TargetRectMoveItem*, int) {
     HW_LOGD("==== Move Out ====");
 }
 
-bool PickDishHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
-    if (type_ == kPickDiningDish) {
-        item_->setTouchable(false);
-        item_->setVisible(false);
-        container_->setScale(0.95f);
-        container_->runAction(
+bool PickDishHandler::itemDidEndedInTargetRect(TargetRectMoveItem* item, int) {
+    // What the animations finish with is fixed now: a later init (another item, another container)
+    // does not change where this one ends.
+    const PickHandlerType type = type_;
+    item->setTouchable(false);
+    if (type == kPickDiningDish) {
+        engine::Sprite* stack = container_;
+        item->setVisible(false);
+        stack->setScale(0.95f);
+        stack->runAction(
             engine::Sequence::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.1f, 1.0f)),
-                                     engine::CallFunc::create([this] { actionIsDone(); })));
+                                     engine::CallFunc::create([item, type] { actionIsDone(item, type); })));
     } else {
-        item_->setTouchable(false);
-        item_->runAction(
+        item->runAction(
             engine::Sequence::create(engine::JumpTo::create(kJumpSeconds, hd(kBinLanding), kJumpHeight, 1),
-                                     engine::CallFunc::create([this] { actionIsDone(); })));
-        item_->runAction(engine::Sequence::create(engine::DelayTime::create(kZOrderSwapDelay),
-                                                  engine::CallFunc::create([this] { changeZOrder(); })));
+                                     engine::CallFunc::create([item, type] { actionIsDone(item, type); })));
+        item->runAction(engine::Sequence::create(engine::DelayTime::create(kZOrderSwapDelay),
+                                                 engine::CallFunc::create([item] { changeZOrder(item); })));
     }
     return true;
 }
 
-void PickDishHandler::itemDidEndNoneofTargetRect(TargetRectMoveItem*) {
+void PickDishHandler::itemDidEndNoneofTargetRect(TargetRectMoveItem* item) {
     if (type_ != kPickBedroomSpitball) return;
     // The ball lies flat where it fell and can be picked again.
-    item_->setZOrder(0);
-    showBallPicture("bedroom/spitball_%d_1.png");
+    item->setZOrder(0);
+    showBallPicture(item, "bedroom/spitball_%d_1.png");
 }
 
-void PickDishHandler::changeZOrder() {
+void PickDishHandler::changeZOrder(engine::Node* item) {
     SoundUtil::getInstance()->playSound("Sounds/clean/paper.mp3");
-    item_->setZOrder(1);
+    item->setZOrder(1);
 }
 
-void PickDishHandler::actionIsDone() {
-    if (type_ == kPickDiningDish) {
+void PickDishHandler::actionIsDone(engine::Node* item, PickHandlerType type) {
+    if (type == kPickDiningDish) {
         SoundUtil::getInstance()->playSound("Sounds/kitchen/dish_put1.mp3");
         engine::NotificationCenter::getInstance()->postNotification(GameNotifications::diningPickCount);
     } else {
-        item_->setVisible(false);
+        item->setVisible(false);
         engine::NotificationCenter::getInstance()->postNotification(GameNotifications::bedroomPickCount);
     }
 }

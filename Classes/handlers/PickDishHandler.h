@@ -1,7 +1,8 @@
 #pragma once
 // Items picked up and dropped into a container: paper balls into the bedroom bin, dirty dishes onto the
 // plate stacks of the dining tray. One handler serves one item; the owning layer counts the finished
-// items through the notifications posted here.
+// items through the notifications posted here. Every call-back acts on the item it is given, so a handler
+// initialised again for another item never moves the wrong one.
 #include "engine/base/Ref.h"
 #include "kit/TargetRectMoveItem.h"
 
@@ -31,13 +32,13 @@ public:
     bool itemDidEndedInTargetRect(TargetRectMoveItem* item, int index) override;
     void itemDidEndNoneofTargetRect(TargetRectMoveItem* item) override;
 
-    // Call-backs of the drop animations.
-    void actionIsDone();
-    void changeZOrder();
+    // Call-backs of the drop animations, on the item dropped and with the type it was dropped as.
+    static void actionIsDone(engine::Node* item, PickHandlerType type);
+    static void changeZOrder(engine::Node* item);
 
 private:
-    // Shows a content picture on the item; the ball pictures are numbered by the item's tag plus 1.
-    void showBallPicture(const char* pattern);
+    // Shows a content picture on `ball`; the ball pictures are numbered by its tag plus 1.
+    static void showBallPicture(engine::Sprite* ball, const char* pattern);
 
     TargetRectMoveItem* item_ = nullptr;
     engine::Sprite* container_ = nullptr;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Integer.h"
 #include "engine/base/Log.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
@@ -43,31 +44,41 @@ CallFunc* call(const std::function<void()>& f) {
 
 }  // namespace
 
+Ref* PositionItemHandler::placedMarker() {
+    // Made once and never let go: an observer may keep it as long as it likes.
+    static Ref* const marker = [] {
+        Ref* made = Integer::create(1);
+        made->retain();
+        return made;
+    }();
+    return marker;
+}
+
 void PositionItemHandler::init(TargetRectMoveItem* item, Sprite* target, PositionHandlerType type) {
     item_ = item;
     target_ = target;
     type_ = type;
     item_->addTargetRect(target_);
     item_->setTargetRectMoveItemDelegate(this);
-    if (type_ == kPositionIronClothes) {
-        wrinkle_ = Util::getContentSprite(pictureName("iron_clothes/iron_clothes%d_2.png"));
-        if (wrinkle_) {
-            wrinkle_->setPosition(hd(kWrinkleOffset));
-            wrinkle_->setVisible(false);
-            item_->addChild(wrinkle_, 0, kWrinkleTag);
+    if (type_ == kPositionIronClothes && !item_->getChildByTag(kWrinkleTag)) {
+        if (Sprite* wrinkle =
+                Util::getContentSprite(pictureName(item_, "iron_clothes/iron_clothes%d_2.png"))) {
+            wrinkle->setPosition(hd(kWrinkleOffset));
+            wrinkle->setVisible(false);
+            item_->addChild(wrinkle, 0, kWrinkleTag);
         }
     }
 }
 
-std::string PositionItemHandler::pictureName(const char* pattern) const {
-    return Util::numberedName(pattern, item_->getTag());
+std::string PositionItemHandler::pictureName(const Node* item, const char* pattern) {
+    return Util::numberedName(pattern, item->getTag());
 }
 
-void PositionItemHandler::showPicture(const char* pattern) {
-    Util::setContentPicture(item_, pictureName(pattern));
+void PositionItemHandler::showPicture(Sprite* item, const char* pattern) {
+    Util::setContentPicture(item, pictureName(item, pattern));
 }
 
-void PositionItemHandler::itemTouchDidBegan(ItemBase*, Touch*) {
+void PositionItemHandler::itemTouchDidBegan(ItemBase* item, Touch*) {
     switch (type_) {
         case kPositionDiningDish:
             post(GameNotifications::dismissTray);
@@ -76,148 +87,149 @@ void PositionItemHandler::itemTouchDidBegan(ItemBase*, Touch*) {
             post(GameNotifications::dismissHand);
             break;
         case kPositionDirtyClothes:
-            item_->setZOrder(2);
+            item->setZOrder(2);
             break;
         case kPositionCleanedClothes:
             break;
         case kPositionDetergent:
-            item_->setZOrder(2);
-            item_->stopAllActions();  // ends the waiting hop
+            item->setZOrder(2);
+            item->stopAllActions();  // ends the waiting hop
             break;
         case kPositionIronClothes:
-            showPicture("iron_clothes/iron_clothes%d_1.png");
-            if (wrinkle_) wrinkle_->setVisible(true);
-            item_->setZOrder(2);
+            showPicture(item, "iron_clothes/iron_clothes%d_1.png");
+            if (Node* wrinkle = item->getChildByTag(kWrinkleTag)) wrinkle->setVisible(true);
+            item->setZOrder(2);
             break;
         case kPositionIronedClothes:
-            item_->setStillName(Util::getContentFilePath(pictureName("iron_clothes/iron_clothes%d_1.png")));
-            item_->setZOrder(2);
+            static_cast<MovableItem*>(item)->setStillName(
+                Util::getContentFilePath(pictureName(item, "iron_clothes/iron_clothes%d_1.png")));
+            item->setZOrder(2);
             break;
     }
 }
 
-bool PositionItemHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
+bool PositionItemHandler::itemDidEndedInTargetRect(TargetRectMoveItem* item, int) {
     placed_ = true;
-    item_->setTouchable(false);
-    const Point targetPosition = target_->getPosition();
-    switch (type_) {
+    item->setTouchable(false);
+    // The animation ends with what holds now, whatever the handler is given later.
+    const PositionHandlerType type = type_;
+    Sprite* target = target_;
+    auto done = [this, item, type] { actionIsDone(item, type, true); };
+    const Point targetPosition = target->getPosition();
+    switch (type) {
         case kPositionDiningDish:
-            item_->runAction(Sequence::create(MoveTo::create(kPlaceSeconds, targetPosition),
-                                              call([this] { actionIsDone(); })));
+            item->runAction(Sequence::create(MoveTo::create(kPlaceSeconds, targetPosition), call(done)));
             break;
         case kPositionPlate:
             // The plate stays to be seen, standing in its outline (a hidden plate left the finished
             // shelf showing outlines only).
-            if (Node* parent = item_->getParent()) {
-                const Point centre = target_->convertToWorldSpace(NodeHelper::getNodeCenterLocal(target_));
-                item_->setPosition(parent->convertToNodeSpace(centre));
+            if (Node* parent = item->getParent()) {
+                const Point centre = target->convertToWorldSpace(NodeHelper::getNodeCenterLocal(target));
+                item->setPosition(parent->convertToNodeSpace(centre));
             }
-            target_->setScale(0.95f);
-            target_->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)),
-                                                call([this] { actionIsDone(); })));
+            target->setScale(0.95f);
+            target->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)), call(done)));
             break;
         case kPositionDirtyClothes:
             play("Sounds/wash/clothes_into_washmachine.mp3");
-            item_->runAction(Sequence::create(
+            item->runAction(Sequence::create(
                 Spawn::create({MoveTo::create(kPlaceSeconds, targetPosition), FadeOut::create(kPlaceSeconds),
                                ScaleTo::create(kPlaceSeconds, 0.01f), RotateTo::create(kPlaceSeconds, 1080)}),
-                call([this] { actionIsDone(); })));
+                call(done)));
             break;
         case kPositionCleanedClothes:
             play("Sounds/wash/clothes_into_washmachine.mp3");
-            item_->setZOrder(1);
-            item_->runAction(Sequence::create(MoveTo::create(kPlaceSeconds, targetPosition),
-                                              call([this] { actionIsDone(); })));
+            item->setZOrder(1);
+            item->runAction(Sequence::create(MoveTo::create(kPlaceSeconds, targetPosition), call(done)));
             break;
         case kPositionDetergent:
-            pourDetergent();
+            pourDetergent(item);
             break;
         case kPositionIronClothes:
-            item_->setZOrder(1);
-            item_->runAction(Sequence::create(MoveTo::create(kPlaceSeconds, hd(kBoardPlace)),
-                                              call([this] { actionIsDone(); })));
+            item->setZOrder(1);
+            item->runAction(Sequence::create(MoveTo::create(kPlaceSeconds, hd(kBoardPlace)), call(done)));
             break;
         case kPositionIronedClothes: {
-            const Point shelf = hd(item_->getTag() <= 4 ? kShelfLeft : kShelfRight);
-            item_->runAction(Sequence::create({MoveTo::create(kPlaceSeconds, shelf),
-                                               call([this] { changeToFoldedClothes(); }),
-                                               call([this] { actionIsDone(); })}));
+            const Point shelf = hd(item->getTag() <= 4 ? kShelfLeft : kShelfRight);
+            item->runAction(Sequence::create({MoveTo::create(kPlaceSeconds, shelf),
+                                              call([item] { changeToFoldedClothes(item); }), call(done)}));
             break;
         }
     }
     return true;
 }
 
-void PositionItemHandler::pourDetergent() {
+void PositionItemHandler::pourDetergent(TargetRectMoveItem* bottle) {
     if (Sprite* liquid = Util::getContentSprite("washing_place/detergent_2_1.png")) {
-        const Size& bottle = item_->getContentSize();
+        const Size& size = bottle->getContentSize();
         liquid->setRotation(-90);
-        liquid->setPosition(Point(0.65f * bottle.width, 0.6f * bottle.height));
+        liquid->setPosition(Point(0.65f * size.width, 0.6f * size.height));
         liquid->setOpacity(0);
-        item_->addChild(liquid);
+        bottle->addChild(liquid);
         liquid->runAction(Sequence::create({DelayTime::create(1), FadeIn::create(2), FadeOut::create(1)}));
     }
-    item_->runAction(Sequence::create({MoveTo::create(0.5f, hd(kPourPlace)), RotateBy::create(0.5f, 100),
-                                       call([this] { detergentUseSound(); }), DelayTime::create(3.5f),
-                                       RotateBy::create(0.5f, -100), call([this] { actionIsDone(); })}));
+    bottle->runAction(Sequence::create(
+        {MoveTo::create(0.5f, hd(kPourPlace)), RotateBy::create(0.5f, 100), call([] { detergentUseSound(); }),
+         DelayTime::create(3.5f), RotateBy::create(0.5f, -100),
+         call([this, bottle] { actionIsDone(bottle, kPositionDetergent, true); })}));
 }
 
-void PositionItemHandler::itemDidEndNoneofTargetRect(TargetRectMoveItem*) {
-    if (type_ == kPositionDiningDish || type_ == kPositionPlate) {
+void PositionItemHandler::itemDidEndNoneofTargetRect(TargetRectMoveItem* item) {
+    const PositionHandlerType type = type_;
+    item->setTouchable(false);
+    if (type == kPositionDiningDish || type == kPositionPlate) {
         play(SoundUtil::kNegativeClips[static_cast<size_t>(lrand48() % 3)]);
         placed_ = false;
-        item_->setTouchable(false);
-        const Point fallen = item_->getPosition() - hd(Point(0, kFallDistance));
-        item_->runAction(
-            Sequence::create(MoveTo::create(kFallSeconds, fallen), call([this] { actionIsDone(); })));
+        const Point fallen = item->getPosition() - hd(Point(0, kFallDistance));
+        item->runAction(Sequence::create(MoveTo::create(kFallSeconds, fallen),
+                                         call([this, item, type] { actionIsDone(item, type, false); })));
         return;
     }
-    item_->setTouchable(false);
-    item_->backToStartLocation();
+    item->backToStartLocation();
 }
 
-void PositionItemHandler::ItemDidBackToStartLocation(MovableItem*) {
+void PositionItemHandler::ItemDidBackToStartLocation(MovableItem* item) {
     switch (type_) {
         case kPositionDiningDish:
         case kPositionPlate:
             break;
         case kPositionDirtyClothes:
-            item_->setTouchable(true);
-            item_->setZOrder(1);
+            item->setTouchable(true);
+            item->setZOrder(1);
             break;
         case kPositionCleanedClothes:
-            item_->setTouchable(true);
-            item_->setZOrder(2);
+            item->setTouchable(true);
+            item->setZOrder(2);
             break;
         case kPositionDetergent:
             // After the pouring the bottle stays home for good.
             if (!detergentUsed_) {
-                item_->setTouchable(true);
-                startDetergentHop();
+                item->setTouchable(true);
+                startDetergentHop(item);
             }
             break;
         case kPositionIronClothes:
-            item_->setTouchable(true);
-            if (wrinkle_) wrinkle_->setVisible(false);
+            item->setTouchable(true);
+            if (Node* wrinkle = item->getChildByTag(kWrinkleTag)) wrinkle->setVisible(false);
             break;
         case kPositionIronedClothes: {
-            item_->setTouchable(true);
-            item_->setZOrder(1);
+            item->setTouchable(true);
+            item->setZOrder(1);
             const std::string path =
-                Util::getContentFilePath(pictureName("iron_clothes/iron_clothes%d_1.png"));
-            item_->setStillName(path);
-            item_->setMovingName(path);
+                Util::getContentFilePath(pictureName(item, "iron_clothes/iron_clothes%d_1.png"));
+            item->setStillName(path);
+            item->setMovingName(path);
             break;
         }
     }
 }
 
 // A double hop every 4.2 s, inviting the player to try again.
-void PositionItemHandler::startDetergentHop() {
+void PositionItemHandler::startDetergentHop(Node* bottle) {
     auto hop = [] { return EaseInOut::create(MoveBy::create(0.3f, hd(Point(0, kHopHeight))), 2); };
     ActionInterval* up1 = hop();
     ActionInterval* up2 = hop();
-    item_->runAction(RepeatForever::create(
+    bottle->runAction(RepeatForever::create(
         Sequence::create({up1, up1->reverse(), up2, up2->reverse(), DelayTime::create(3)})));
 }
 
@@ -233,29 +245,28 @@ void PositionItemHandler::detergentUseSound() {
     play("Sounds/wash/laundry_liquid_use.mp3");
 }
 
-void PositionItemHandler::changeToFoldedClothes() {
-    showPicture("iron_clothes/folded_clothes_%d.png");
-    item_->setZOrder(0);
+void PositionItemHandler::changeToFoldedClothes(Sprite* item) {
+    showPicture(item, "iron_clothes/folded_clothes_%d.png");
+    item->setZOrder(0);
 }
 
-void PositionItemHandler::actionIsDone() {
-    // The observers only test the marker against null.
-    Ref* placedMarker = placed_ ? this : nullptr;
-    switch (type_) {
+void PositionItemHandler::actionIsDone(TargetRectMoveItem* item, PositionHandlerType type, bool placed) {
+    switch (type) {
         case kPositionDiningDish:
         case kPositionPlate:
-            if (placed_) {
-                play(type_ == kPositionDiningDish ? "Sounds/kitchen/dish_put.mp3"
-                                                  : "Sounds/kitchen/dish_put1.mp3");
-                if (type_ == kPositionDiningDish) item_->setZOrder(0);
+            if (placed) {
+                play(type == kPositionDiningDish ? "Sounds/kitchen/dish_put.mp3"
+                                                 : "Sounds/kitchen/dish_put1.mp3");
+                if (type == kPositionDiningDish) item->setZOrder(0);
             } else {
                 // The fallen item is gone; the layer offers it again with a new item.
-                item_->removeFromParentAndCleanup(true);
-                item_ = nullptr;
+                if (item_ == item) item_ = nullptr;
+                item->removeFromParentAndCleanup(true);
             }
-            post(type_ == kPositionDiningDish ? GameNotifications::showNextDish
-                                              : GameNotifications::showNextPlate,
-                 placedMarker);
+            // The observers only test the object against null.
+            post(type == kPositionDiningDish ? GameNotifications::showNextDish
+                                             : GameNotifications::showNextPlate,
+                 placed ? placedMarker() : nullptr);
             break;
         case kPositionDirtyClothes:
             post(GameNotifications::nextDirtyClothes);
@@ -265,7 +276,7 @@ void PositionItemHandler::actionIsDone() {
             break;
         case kPositionDetergent:
             detergentUsed_ = true;
-            item_->backToStartLocation();
+            item->backToStartLocation();
             post(GameNotifications::unlockWashMenu);
             break;
         case kPositionIronClothes:

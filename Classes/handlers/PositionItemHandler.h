@@ -3,7 +3,10 @@
 // onto their shelf places, clothes into the washer and back into the box, the detergent over the washer,
 // clothes onto the ironing board and ironed clothes onto the shelf. Plays the placing animation, sends a
 // missed item back (or lets food and plates fall away) and tells the layer through a notification that
-// the next step may begin.
+// the next step may begin. Every call-back acts on the item it is given (and an animation ends with the
+// type it began with), so a handler initialised again for the next item never moves the wrong one.
+#include <string>
+
 #include "engine/base/Ref.h"
 #include "kit/TargetRectMoveItem.h"
 
@@ -40,22 +43,25 @@ public:
     bool itemDidEndedInTargetRect(TargetRectMoveItem* item, int index) override;
     void itemDidEndNoneofTargetRect(TargetRectMoveItem* item) override;
 
-    // Call-backs of the animations.
-    void actionIsDone();
-    void detergentUseSound();
-    void changeToFoldedClothes();
+    // The object posted with "showNextDish" / "showNextPlate" when the item was placed: one object made
+    // once that lives for the whole process (observers only test it against null; any may keep it).
+    static engine::Ref* placedMarker();
+
+    // Call-backs of the animations, on the item that was dropped, with the type and outcome of that drop.
+    void actionIsDone(TargetRectMoveItem* item, PositionHandlerType type, bool placed);
+    static void detergentUseSound();
+    static void changeToFoldedClothes(engine::Sprite* item);
 
 private:
     // The content picture named by `pattern` with the item's tag, and showing it on the item.
-    std::string pictureName(const char* pattern) const;
-    void showPicture(const char* pattern);
-    void pourDetergent();
-    void startDetergentHop();
+    static std::string pictureName(const engine::Node* item, const char* pattern);
+    static void showPicture(engine::Sprite* item, const char* pattern);
+    void pourDetergent(TargetRectMoveItem* bottle);
+    static void startDetergentHop(engine::Node* bottle);
 
     TargetRectMoveItem* item_ = nullptr;
     engine::Sprite* target_ = nullptr;
     PositionHandlerType type_ = kPositionDiningDish;
-    engine::Sprite* wrinkle_ = nullptr;
     bool placed_ = false;
     bool detergentUsed_ = false;
 };

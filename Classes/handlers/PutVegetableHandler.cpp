@@ -14,12 +14,12 @@ void PutVegetableHandler::init(TargetRectMoveItem* item, Sprite* sprite, const R
     item_->setTargetRectMoveItemDelegate(this);
 }
 
-bool PutVegetableHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
-    item_->setTouchable(false);
+bool PutVegetableHandler::itemDidEndedInTargetRect(TargetRectMoveItem* item, int) {
+    item->setTouchable(false);
     // In its place the good rests: no hand holds it any more (it never flies back, which is what shows
     // the still picture otherwise).
-    item_->setMovingName(item_->getStillName());
-    item_->runAction(Sequence::create(
+    item->setMovingName(item->getStillName());
+    item->runAction(Sequence::create(
         {MoveTo::create(0.3f, targetPosition_), EaseBackOut::create(ScaleTo::create(0.1f, 1.1f)),
          EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)), CallFunc::create([this] { actionIsDone(); })}));
     return true;
@@ -29,8 +29,8 @@ void PutVegetableHandler::actionIsDone() {
     NotificationCenter::getInstance()->postNotification(GameNotifications::showNextItem);
 }
 
-void PutVegetableHandler::itemDidEndNoneofTargetRect(TargetRectMoveItem*) {
-    item_->backToStartLocation();
+void PutVegetableHandler::itemDidEndNoneofTargetRect(TargetRectMoveItem* item) {
+    item->backToStartLocation();
 }
 
 void PutVegetableHandler::itemDidMovedInTargetRect(TargetRectMoveItem*, int, TargetRectMoveItemParam) {

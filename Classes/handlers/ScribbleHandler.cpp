@@ -43,9 +43,9 @@ void ScribbleHandler::itemTouchDidBegan(ItemBase*, engine::Touch*) {
         engine::NotificationCenter::getInstance()->postNotification(GameNotifications::kitchenDismissHand);
 }
 
-void ScribbleHandler::itemTouchDidMoved(ItemBase*, engine::Touch*) {
-    const Point anchor = tool_->getParent() ? tool_->getParent()->convertToWorldSpace(tool_->getPosition())
-                                            : tool_->getPosition();
+void ScribbleHandler::itemTouchDidMoved(ItemBase* tool, engine::Touch*) {
+    const Point anchor =
+        tool->getParent() ? tool->getParent()->convertToWorldSpace(tool->getPosition()) : tool->getPosition();
     dirt_->paint(anchor - getContactOffset());
 }
 

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kBubbleNodeTag = 3;
 constexpr int kWrinkleTag = 1;
+constexpr int kSteamTag = 2;             // the iron's steam, a child of the iron
 constexpr float kFlyOffDistance = 1200;  // design points, to the right
 
 void post(const char* name) {
@@ -36,14 +37,19 @@ void TowelHandler::init(TargetRectMoveItem* tool, Sprite* target, TowelHandlerTy
     type_ = type;
     tool_->addTargetRect(target_);
     tool_->setTargetRectMoveItemDelegate(this);
-    if (type_ == kTowelIron) {
-        steam_ = ParticleSystem::create(Util::getUIFilePath("scene_select/iron_steam.plist"));
-        if (steam_) {
-            steam_->setPosition(NodeHelper::getNodeCenterLocal(tool_));
-            steam_->setVisible(false);
-            tool_->addChild(steam_, -1);
+    // The iron is given again for every garment: it keeps the one steam it got the first time.
+    if (type_ == kTowelIron && !tool_->getChildByTag(kSteamTag)) {
+        if (ParticleSystem* steam =
+                ParticleSystem::create(Util::getUIFilePath("scene_select/iron_steam.plist"))) {
+            steam->setPosition(NodeHelper::getNodeCenterLocal(tool_));
+            steam->setVisible(false);
+            tool_->addChild(steam, -1, kSteamTag);
         }
     }
+}
+
+ParticleSystem* TowelHandler::getSteam() const {
+    return tool_ ? dynamic_cast<ParticleSystem*>(tool_->getChildByTag(kSteamTag)) : nullptr;
 }
 
 void TowelHandler::init(TargetRectMoveItem* sponge, Sprite* dirt, Sprite* dish) {
@@ -102,18 +108,18 @@ void TowelHandler::changeBubble(int n) {
         Util::getContentFilePath(Util::numberedName("wash_dishes/bubble_%d.png", n + 1)));
 }
 
-void TowelHandler::itemTouchDidBegan(ItemBase*, Touch*) {
+void TowelHandler::itemTouchDidBegan(ItemBase* tool, Touch*) {
     switch (type_) {
         case kTowelDining:
             post(GameNotifications::diningOffHand);
             break;
         case kTowelSponge:
-            tool_->setZOrder(1);
-            changeBubble(tool_->getTag());
+            tool->setZOrder(1);
+            changeBubble(tool->getTag());
             post(GameNotifications::spongeNoticeCancel);
             break;
         case kTowelIron:
-            tool_->setZOrder(10);
+            tool->setZOrder(10);
             break;
     }
 }
@@ -128,26 +134,26 @@ void TowelHandler::rub(Node* layer) {
     }
 }
 
-void TowelHandler::itemDidMovedInTargetRect(TargetRectMoveItem*, int, TargetRectMoveItemParam) {
+void TowelHandler::itemDidMovedInTargetRect(TargetRectMoveItem* tool, int, TargetRectMoveItemParam) {
     switch (type_) {
         case kTowelDining:
             rub(target_);
             break;
         case kTowelSponge:
             rub(target_);
-            addBubbleUnderSponge();
+            addBubbleUnderSponge(tool);
             break;
         case kTowelIron:
-            if (steam_) steam_->setVisible(true);
+            if (Node* steam = tool->getChildByTag(kSteamTag)) steam->setVisible(true);
             if (Node* overlay = wrinkle()) rub(overlay);
             break;
     }
 }
 
-void TowelHandler::addBubbleUnderSponge() {
+void TowelHandler::addBubbleUnderSponge(Node* sponge) {
     const int32_t now = NodeHelper::milliSecondNow();
     const Point q =
-        dish_->convertToNodeSpace(tool_->convertToWorldSpace(NodeHelper::getNodeCenterLocal(tool_)));
+        dish_->convertToNodeSpace(sponge->convertToWorldSpace(NodeHelper::getNodeCenterLocal(sponge)));
     // Wrapping 32-bit milliseconds.
     const int32_t elapsed =
         static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(lastBubbleTime_));
@@ -161,18 +167,18 @@ Node* TowelHandler::wrinkle() const {
     return target_ ? target_->getChildByTag(kWrinkleTag) : nullptr;
 }
 
-void TowelHandler::itemTouchDidEnded(ItemBase*, Touch*) {
+void TowelHandler::itemTouchDidEnded(ItemBase* tool, Touch*) {
     switch (type_) {
         case kTowelDining:
             if (target_->isVisible()) return;
-            tool_->setTouchable(false);
-            tool_->runAction(EaseBackIn::create(
-                MoveTo::create(0.5f, tool_->getPosition() + Point(hd(kFlyOffDistance), 0))));
+            tool->setTouchable(false);
+            tool->runAction(EaseBackIn::create(
+                MoveTo::create(0.5f, tool->getPosition() + Point(hd(kFlyOffDistance), 0))));
             post(GameNotifications::towelWorkDone);
             break;
         case kTowelSponge:
             if (target_->isVisible()) return;
-            tool_->setTouchable(false);
+            tool->setTouchable(false);
             post(GameNotifications::spongeWorkDone);
             break;
         case kTowelIron: {
@@ -184,7 +190,7 @@ void TowelHandler::itemTouchDidEnded(ItemBase*, Touch*) {
                 stars->setAutoRemoveOnFinish(true);
                 target_->addChild(stars, 100);
             }
-            tool_->setTouchable(false);
+            tool->setTouchable(false);
             post(GameNotifications::putIronedClothes);
             break;
         }
@@ -195,16 +201,16 @@ void TowelHandler::itemTouchDidCancel(ItemBase* item, Touch* touch) {
     itemTouchDidEnded(item, touch);
 }
 
-void TowelHandler::ItemDidBackToStartLocation(MovableItem*) {
+void TowelHandler::ItemDidBackToStartLocation(MovableItem* tool) {
     switch (type_) {
         case kTowelDining:
             break;
         case kTowelSponge:
-            tool_->setZOrder(0);
+            tool->setZOrder(0);
             break;
         case kTowelIron:
-            if (steam_) steam_->setVisible(false);
-            tool_->setZOrder(0);
+            if (Node* steam = tool->getChildByTag(kSteamTag)) steam->setVisible(false);
+            tool->setZOrder(0);
             SoundUtil::getInstance()->playSound("Sounds/wash/iron_clothes_release.mp3");
             break;
     }

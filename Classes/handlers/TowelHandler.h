@@ -48,7 +48,7 @@ public:
     void actionIsDone() {}
     // The opacity the next rub step starts from.
     int getRubCounter() const { return rubCounter_; }
-    engine::ParticleSystem* getSteam() const { return steam_; }
+    engine::ParticleSystem* getSteam() const;
 
     void itemTouchDidBegan(ItemBase* item, engine::Touch* touch) override;
     void itemTouchDidEnded(ItemBase* item, engine::Touch* touch) override;
@@ -62,7 +62,7 @@ public:
 private:
     // One step of opacity off `layer`; hides it (and restarts the counter) once it has faded.
     void rub(engine::Node* layer);
-    void addBubbleUnderSponge();
+    void addBubbleUnderSponge(engine::Node* sponge);
     engine::Node* wrinkle() const;
 
     TargetRectMoveItem* tool_ = nullptr;
@@ -75,5 +75,4 @@ private:
     engine::RefPtr<engine::Image> dishImage_;
     const uint8_t* dishPixels_ = nullptr;
     int pixelCount_ = 0;
-    engine::ParticleSystem* steam_ = nullptr;
 };

@@ -32,34 +32,33 @@ void VegetableHandler::initWithNothing(TargetRectMoveItem* item) {
     item_->setTargetRectMoveItemDelegate(this);
 }
 
-void VegetableHandler::itemTouchDidBegan(ItemBase*, Touch* touch) {
-    item_->setVisible(true);
+void VegetableHandler::itemTouchDidBegan(ItemBase* item, Touch* touch) {
+    item->setVisible(true);
     // Under the finger, in the item's parent's coordinates: that takes both blank margins off, in the
     // screen's own units (already the HD set's on an HD screen).
-    if (Node* parent = item_->getParent())
-        item_->setPosition(parent->convertToNodeSpace(touch->getLocation()));
+    if (Node* parent = item->getParent()) item->setPosition(parent->convertToNodeSpace(touch->getLocation()));
 }
 
-bool VegetableHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
+bool VegetableHandler::itemDidEndedInTargetRect(TargetRectMoveItem* item, int) {
     // One drop, one count: a tap on the good while it flies into the car would drop it again and post a
     // second count for the same good. It is touchable again once it is back home.
-    item_->setTouchable(false);
+    item->setTouchable(false);
     const Point intoCar = car_->getPosition() + hd(kIntoCarOffset);
-    item_->runAction(Sequence::create(
+    item->runAction(Sequence::create(
         Spawn::create(FadeOut::create(kIntoCarSeconds), MoveTo::create(kIntoCarSeconds, intoCar)),
-        CallFunc::create([this] { actionIsDone(); })));
+        CallFunc::create([item] { actionIsDone(item); })));
     return true;
 }
 
-void VegetableHandler::actionIsDone() {
+void VegetableHandler::actionIsDone(TargetRectMoveItem* item) {
     NotificationCenter::getInstance()->postNotification(GameNotifications::updateHintData,
-                                                        Integer::create(item_->getTag()));
-    item_->backToStartLocation();
+                                                        Integer::create(item->getTag()));
+    item->backToStartLocation();
 }
 
-void VegetableHandler::itemDidEndNoneofTargetRect(TargetRectMoveItem*) {
-    item_->backToStartLocation();
-    item_->setTouchable(false);
+void VegetableHandler::itemDidEndNoneofTargetRect(TargetRectMoveItem* item) {
+    item->backToStartLocation();
+    item->setTouchable(false);
 }
 
 void VegetableHandler::ItemDidBackToStartLocation(MovableItem*) {

@@ -18,7 +18,8 @@ public:
     void initWithNothing(TargetRectMoveItem* item);
     TargetRectMoveItem* getTargetRectMoveItem() const { return item_; }
     // Posts updateHintData with the item's tag (an engine::Integer), then sends the item home.
-    void actionIsDone();
+    // The good dropped in the car has faded into it: tell the layer its tag, send it home.
+    static void actionIsDone(TargetRectMoveItem* item);
 
     void itemTouchDidBegan(ItemBase* item, engine::Touch* touch) override;
     void ItemDidBackToStartLocation(MovableItem* item) override;

@@ -35,10 +35,10 @@ void WashDishHandler::itemDidMoveOutTargetRect(TargetRectMoveItem*, int) {
     HW_LOGD("==== Move Out ====");
 }
 
-bool WashDishHandler::itemDidEndedInTargetRect(TargetRectMoveItem*, int) {
-    dish_->setTouchable(false);
+bool WashDishHandler::itemDidEndedInTargetRect(TargetRectMoveItem* dish, int) {
+    dish->setTouchable(false);
     const Point place = hd(kWashingPlace);
-    dish_->runAction(
+    dish->runAction(
         Sequence::create(MoveTo::create(0.5f, place), CallFunc::create([this] { actionIsDone(); })));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "kit/TargetRectMoveItem.h"
 
+#include "engine/base/Log.h"
 #include "engine/event/Touch.h"
 #include "engine/scene/Scene.h"
 #include "shell/DesignSpace.h"
@@ -42,9 +43,17 @@ void TargetRectMoveItem::addTargetRect(engine::Node* node) {
 }
 
 void TargetRectMoveItem::removeTargetRect(int index) {
+    if (index < 0 || index >= static_cast<int>(targetRects_.size())) {
+        HW_LOGW("target-rect item: no target %d to remove (it has %zu)", index, targetRects_.size());
+        return;
+    }
     targetRects_.erase(targetRects_.begin() + index);
     params_.erase(params_.begin() + index);
-    if (index == currentIndex_) currentIndex_ = -1;
+    // The target the item is over keeps being the one it is over: later ones move down a place.
+    if (index == currentIndex_)
+        currentIndex_ = -1;
+    else if (index < currentIndex_)
+        --currentIndex_;
 }
 
 Rect TargetRectMoveItem::_getAcionRectWolrd() const {

@@ -21,7 +21,7 @@ public:
     // unrotated: a snapshot that later moves of the node do not change. A node of a layer not yet on a
     // scene (an activity building itself) is taken as placed in the content box, at the screen margins.
     void addTargetRect(engine::Node* node);
-    // Removes target `index` (valid indices only) and its record.
+    // Removes target `index` and its record; an index it does not have is logged and changes nothing.
     void removeTargetRect(int index);
     const std::vector<engine::Rect>& getTargetRects() const { return targetRects_; }
     const std::vector<TargetRectMoveItemParam>& getParams() const { return params_; }

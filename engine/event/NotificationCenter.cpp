@@ -10,7 +10,7 @@ namespace engine {
 
 struct NotificationCenter::State {
     struct Observer {
-        void* target;
+        Ref* target;
         Callback callback;
         std::string name;
         Ref* object;
@@ -40,22 +40,22 @@ NotificationCenter* NotificationCenter::getInstance() {
     return instance;
 }
 
-void NotificationCenter::addObserver(void* target, const Callback& callback, const std::string& name,
+void NotificationCenter::addObserver(Ref* target, const Callback& callback, const std::string& name,
                                      Ref* object) {
     if (!target || !callback || hasObserver(target, name)) return;
     state_->observers.push_back(
         std::make_shared<State::Observer>(State::Observer{target, callback, name, object}));
 }
 
-void NotificationCenter::removeObserver(void* target, const std::string& name) {
+void NotificationCenter::removeObserver(Ref* target, const std::string& name) {
     state_->removeIf([&](const State::Observer& o) { return o.target == target && o.name == name; });
 }
 
-int NotificationCenter::removeAllObservers(void* target) {
+int NotificationCenter::removeAllObservers(Ref* target) {
     return state_->removeIf([&](const State::Observer& o) { return o.target == target; });
 }
 
-bool NotificationCenter::hasObserver(void* target, const std::string& name) const {
+bool NotificationCenter::hasObserver(Ref* target, const std::string& name) const {
     return std::any_of(state_->observers.begin(), state_->observers.end(),
                        [&](const auto& o) { return o->target == target && o->name == name; });
 }

@@ -16,15 +16,16 @@ public:
 
     static NotificationCenter* getInstance();
 
-    // `target` identifies the observer (weak: remove it before the target dies; a Node's observations
-    // end with it by themselves); `object` filters: when non-null, only posts with that
-    // object are delivered. The same target and name twice is ignored.
-    void addObserver(void* target, const Callback& callback, const std::string& name, Ref* object = nullptr);
-    void removeObserver(void* target, const std::string& name);
+    // `target` identifies the observer: the Ref itself, whatever class it is seen through, so that a
+    // Node's observations, which end with it by themselves, are found whatever the order of its classes'
+    // bases (weak: any other Ref removes its observations before it dies). `object` filters: when
+    // non-null, only posts with that object are delivered. The same target and name twice is ignored.
+    void addObserver(Ref* target, const Callback& callback, const std::string& name, Ref* object = nullptr);
+    void removeObserver(Ref* target, const std::string& name);
     // Removes every observation of `target`; returns how many there were.
-    int removeAllObservers(void* target);
+    int removeAllObservers(Ref* target);
     void postNotification(const std::string& name, Ref* object = nullptr);
-    bool hasObserver(void* target, const std::string& name) const;
+    bool hasObserver(Ref* target, const std::string& name) const;
 
     // Hook for tracing and tests: sees every post before it is delivered. Empty: none.
     using PostListener = std::function<void(const std::string& name, Ref* object)>;

@@ -15,19 +15,24 @@ namespace {
 using engine::NotificationCenter;
 using engine::Ref;
 
+// An observer that is only a Ref (lives on the stack; never released).
+struct Observer : Ref {};
+
 // Three observers a, b, c of "ping"; a (called first) changes the observers during every post.
 struct ChangeCase {
     const char* name;
-    std::function<void(NotificationCenter*, std::vector<std::string>* log, int* a, int* b, int* c)> actionOfA;
+    std::function<void(NotificationCenter*, std::vector<std::string>* log, Observer* a, Observer* b,
+                       Observer* c)>
+        actionOfA;
     std::string firstPost, secondPost;
 };
 
 class NotificationChangeTest : public testing::TestWithParam<ChangeCase> {
 protected:
     void TearDown() override {
-        for (int* t : {&a, &b, &c, &d}) center->removeAllObservers(t);
+        for (Observer* t : {&a, &b, &c, &d}) center->removeAllObservers(t);
     }
-    void observe(int* target, const std::string& tag, std::function<void()> extra = {}) {
+    void observe(Observer* target, const std::string& tag, std::function<void()> extra = {}) {
         center->addObserver(
             target,
             [this, tag, extra](Ref*) {
@@ -38,7 +43,7 @@ protected:
     }
     NotificationCenter* center = NotificationCenter::getInstance();
     std::vector<std::string> log;
-    int a = 0, b = 0, c = 0, d = 0;
+    Observer a, b, c, d;
 };
 
 TEST_P(NotificationChangeTest, DeliversAsDocumentedWhileObserversChange) {
@@ -59,32 +64,37 @@ TEST_P(NotificationChangeTest, DeliversAsDocumentedWhileObserversChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NotificationChangeTest,
-    testing::Values(
-        ChangeCase{"Nothing", [](auto*, auto*, int*, int*, int*) {}, "abc", "abc"},
-        ChangeCase{"RemovesALaterOne",
-                   [](NotificationCenter* n, auto*, int* b, int*, int*) { n->removeObserver(b, "ping"); },
-                   "ac", "ac"},
-        ChangeCase{"RemovesEveryoneOfATarget",
-                   [](NotificationCenter* n, auto*, int*, int* c, int*) { n->removeAllObservers(c); }, "ab",
-                   "ab"},
-        ChangeCase{"AddsANewOne",
-                   [](NotificationCenter* n, std::vector<std::string>* log, int*, int*, int* d) {
-                       n->addObserver(
-                           d, [log](Ref*) { log->push_back("d"); }, "ping");
-                   },
-                   "abc", "abcd"},
-        ChangeCase{"RemovesAndAddsBackAnEarlierOne",
-                   [](NotificationCenter* n, std::vector<std::string>* log, int* b, int*, int*) {
-                       n->removeObserver(b, "ping");
-                       n->addObserver(
-                           b, [log](Ref*) { log->push_back("B"); }, "ping");
-                   },
-                   "ac", "ac"}),
+    testing::Values(ChangeCase{"Nothing", [](auto*, auto*, Observer*, Observer*, Observer*) {}, "abc", "abc"},
+                    ChangeCase{"RemovesALaterOne",
+                               [](NotificationCenter* n, auto*, Observer* b, Observer*, Observer*) {
+                                   n->removeObserver(b, "ping");
+                               },
+                               "ac", "ac"},
+                    ChangeCase{"RemovesEveryoneOfATarget",
+                               [](NotificationCenter* n, auto*, Observer*, Observer* c, Observer*) {
+                                   n->removeAllObservers(c);
+                               },
+                               "ab", "ab"},
+                    ChangeCase{"AddsANewOne",
+                               [](NotificationCenter* n, std::vector<std::string>* log, Observer*, Observer*,
+                                  Observer* d) {
+                                   n->addObserver(
+                                       d, [log](Ref*) { log->push_back("d"); }, "ping");
+                               },
+                               "abc", "abcd"},
+                    ChangeCase{"RemovesAndAddsBackAnEarlierOne",
+                               [](NotificationCenter* n, std::vector<std::string>* log, Observer* b,
+                                  Observer*, Observer*) {
+                                   n->removeObserver(b, "ping");
+                                   n->addObserver(
+                                       b, [log](Ref*) { log->push_back("B"); }, "ping");
+                               },
+                               "ac", "ac"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(NotificationCenterTest, ObserversRemovingThemselvesHearOneDelivery) {
     NotificationCenter* center = NotificationCenter::getInstance();
-    int self = 0;
+    Observer self;
     int heard = 0;
     center->addObserver(
         &self,
@@ -103,7 +113,7 @@ TEST(NotificationCenterTest, TheObjectFilterAndTheObjectReachTheObserver) {
     NotificationCenter* center = NotificationCenter::getInstance();
     auto* wanted = engine::Integer::create(7);
     auto* other = engine::Integer::create(8);
-    int any = 0, filtered = 0;
+    Observer any, filtered;
     std::vector<int> values;
     center->addObserver(
         &any, [&](Ref* o) { values.push_back(o ? static_cast<engine::Integer*>(o)->getValue() : -1); }, "n");
@@ -135,4 +145,35 @@ TEST(NotificationCenterTest, ANodeThatDiesStillObservingIsForgotten) {
     EXPECT_FALSE(centre->hasObserver(node, "nodeGoneProbe"));
     centre->postNotification("nodeGoneProbe");
     EXPECT_EQ(heard, 1);
+}
+
+namespace {
+// Seen through its first base, this node's address is not its Ref's: its observations must still end
+// with it.
+struct Listener {
+    virtual ~Listener() = default;
+    virtual void heard() {}
+    int count = 0;
+};
+struct ListenerFirstNode : Listener, engine::Node {
+    static ListenerFirstNode* create() {
+        auto* node = new ListenerFirstNode();
+        node->autorelease();
+        return node;
+    }
+};
+}  // namespace
+
+TEST(NotificationCenterTest, ANodeWhoseFirstBaseIsNotItsRefIsForgottenWhenItDies) {
+    auto* centre = engine::NotificationCenter::getInstance();
+    int heard = 0;
+    ListenerFirstNode* node = ListenerFirstNode::create();
+    ASSERT_NE(static_cast<void*>(node), static_cast<void*>(static_cast<Ref*>(node))) << "the case under test";
+    node->retain();
+    centre->addObserver(
+        node, [&heard](engine::Ref*) { ++heard; }, "firstBaseProbe");
+    engine::AutoreleasePool::getInstance()->drain();
+    node->release();
+    centre->postNotification("firstBaseProbe");
+    EXPECT_EQ(heard, 0);
 }

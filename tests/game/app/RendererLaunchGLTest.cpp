@@ -13,6 +13,7 @@
 #include "engine/render/ShaderCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Node.h"
 #include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 
@@ -39,9 +40,9 @@ TEST(RendererLaunchGLTest, ALaterSurfaceRestoresDrawingWithoutRestartingTheGame)
     const GLuint programBefore = shaders->getProgram(ShaderCache::kPositionTextureColor)->getProgram();
 
     int posts = 0;
-    int tag = 0;
+    Node* tag = Node::create();
     NotificationCenter::getInstance()->addObserver(
-        &tag, [&](Ref*) { ++posts; }, engine::EngineNotifications::comeToForeground);
+        tag, [&](Ref*) { ++posts; }, engine::EngineNotifications::comeToForeground);
     RendererLaunch::surfaceCreated(800, 480);  // the context was lost and made again, at another size
 
     EXPECT_EQ(RendererLaunch::application(), app) << "no second GameApp";
@@ -57,7 +58,7 @@ TEST(RendererLaunchGLTest, ALaterSurfaceRestoresDrawingWithoutRestartingTheGame)
     const GLuint programAfter = shaders->getProgram(ShaderCache::kPositionTextureColor)->getProgram();
     EXPECT_NE(programAfter, 0u);
     EXPECT_NE(programAfter, programBefore) << "default shaders rebuilt";
-    NotificationCenter::getInstance()->removeAllObservers(&tag);
+    NotificationCenter::getInstance()->removeAllObservers(tag);
     AutoreleasePool::getInstance()->drain();
 }
 

@@ -108,7 +108,8 @@ TEST_F(PositionItemHandlerTest, APlacedPlateStandsInItsPlaceAndThePlaceBumps) {
     drag(item, {Point(330, 385)});
     EXPECT_TRUE(item->isVisible());
     EXPECT_FALSE(item->getTouchable());
-    EXPECT_TRUE(item->getParent()->convertToWorldSpace(item->getPosition()).fuzzyEquals(Point(350, 350), 0.01f));
+    EXPECT_TRUE(
+        item->getParent()->convertToWorldSpace(item->getPosition()).fuzzyEquals(Point(350, 350), 0.01f));
     EXPECT_FLOAT_EQ(target->getScale(), 0.95f);
     seconds(0.2);
     EXPECT_FLOAT_EQ(target->getScale(), 1.0f);
@@ -256,6 +257,64 @@ TEST_F(PositionItemHandlerTest, DetergentOverTheWasherPoursOnceAndStaysHome) {
     EXPECT_FALSE(item->getTouchable());
     EXPECT_EQ(item->getNumberOfRunningActions(), 0u);  // no hop after the pouring
     EXPECT_EQ(postedNames(), GameNotifications::unlockWashMenu);
+}
+
+// The laundry and ironing layers give one handler its next item while the last one may still be moving:
+// each animation ends on the item that was dropped, with the type it was dropped as.
+TEST_F(PositionItemHandlerTest, GivenTheNextItemMidAnimationTheHandlerFinishesTheFirstAndLeavesTheNextAlone) {
+    setUpItem(kPositionDirtyClothes, 1);
+    drag(item, {Point(350, 350)});
+    seconds(0.2);
+    TargetRectMoveItem* next = makeItem(Point(700, 100), 2);
+    next->setTouchable(false);
+    handler.init(next, target, kPositionCleanedClothes);
+    seconds(0.4);
+    EXPECT_EQ(item->getOpacity(), 0);
+    EXPECT_FLOAT_EQ(item->getScale(), 0.01f);
+    EXPECT_EQ(postedNames(), GameNotifications::nextDirtyClothes) << "told as what it was dropped as";
+    EXPECT_EQ(next->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(next->getScale(), 1.0f);
+    EXPECT_EQ(next->getPosition(), Point(700, 100));
+}
+
+TEST_F(PositionItemHandlerTest, AnItemFlyingHomeWhenTheNextIsGivenIsTheOneMadeTouchableOnArrival) {
+    setUpItem(kPositionDirtyClothes, 1);
+    drag(item, {Point(700, 700)});  // missed: it flies home, untouchable until it is there
+    EXPECT_FALSE(item->getTouchable());
+    TargetRectMoveItem* next = makeItem(Point(700, 100), 2);
+    next->setTouchable(false);
+    handler.init(next, target, kPositionDirtyClothes);
+    seconds(1.5);
+    EXPECT_EQ(item->getPosition(), kStart);
+    EXPECT_TRUE(item->getTouchable());
+    EXPECT_EQ(item->getZOrder(), 1);
+    EXPECT_FALSE(next->getTouchable());
+}
+
+// The object that says "placed" is one object of the process: an observer keeping it past the handler's
+// life keeps a live object, and every handler posts the same one.
+TEST_F(PositionItemHandlerTest, ThePlacedObjectIsOneObjectThatOutlivesEveryHandler) {
+    engine::RefPtr<engine::Ref> kept;
+    {
+        PositionItemHandler shortLived;
+        engine::Sprite* spot = makeTarget(kTargetArea);
+        TargetRectMoveItem* food = makeItem(kStart, 1);
+        shortLived.init(food, spot, kPositionDiningDish);
+        drag(food, {Point(350, 350)});
+        seconds(0.6);
+        ASSERT_EQ(posts.size(), 2u);
+        kept = posts.back().object;
+        food->removeFromParent();  // its actions, holding the handler, go with it
+    }
+    ASSERT_NE(kept.get(), nullptr);
+    EXPECT_EQ(kept.get(), PositionItemHandler::placedMarker());
+    EXPECT_GE(kept->getReferenceCount(), 2u) << "the process's own reference and ours";
+    posts.clear();
+    setUpItem(kPositionPlate);
+    drag(item, {Point(350, 350)});
+    seconds(0.2);
+    ASSERT_FALSE(posts.empty());
+    EXPECT_EQ(posts.back().object.get(), kept.get());
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "engine/event/Touch.h"
 #include "engine/event/TouchDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "kit/TargetRectMoveItem.h"
+#include "shell/ScreenValues.h"
 #include "support/TempDir.h"
 
 using engine::Point;
@@ -186,6 +188,47 @@ TEST_F(ItemEventsTest, RemovingTheCurrentTargetResetsTheCurrentIndex) {
     touch(Phase::Moved, Point(300, 100));
     touch(Phase::Ended, Point(300, 100));
     EXPECT_EQ(joined(log.events), "began moved in0 moved none ended");
+}
+
+// Removing an index the item does not have changes nothing (the car's target is taken away once, however
+// often a row runs out); removing one before the current target keeps the item over the same target.
+TEST_F(ItemEventsTest, RemovingATargetChecksItsIndexAndKeepsTheCurrentTarget) {
+    item->addTargetRect(Rect(500, 80, 40, 40));
+    item->addTargetRect(Rect(200, 80, 40, 40));
+    touch(Phase::Began, item->getPosition());
+    touch(Phase::Moved, Point(210, 100));
+    ASSERT_EQ(item->getCurrentIndex(), 1);
+    for (int bad : {-1, 2, 7}) item->removeTargetRect(bad);
+    EXPECT_EQ(item->getTargetRects().size(), 2u);
+    EXPECT_EQ(item->getCurrentIndex(), 1);
+    item->removeTargetRect(0);
+    ASSERT_EQ(item->getTargetRects().size(), 1u);
+    EXPECT_EQ(item->getTargetRects()[0], Rect(200, 80, 40, 40));
+    EXPECT_EQ(item->getCurrentIndex(), 0);
+    touch(Phase::Ended, Point(210, 100));
+    EXPECT_EQ(joined(log.events), "began moved in1 drop0 ended");
+}
+
+// A layer still building itself (not yet on a scene) adds the node's rectangle where it will be seen:
+// in the content box, at the screen margins. On a scene the node's own world rectangle is taken.
+TEST_F(ItemEventsTest, ATargetOfALayerNotYetOnAScreenIsPlacedAtTheMargins) {
+    const float savedWidth = blankArea_width, savedHeight = blankArea_height;
+    blankArea_width = 170;
+    blankArea_height = 30;
+    engine::Layer* building = engine::Layer::create();
+    engine::Node* bin = engine::Node::create();
+    bin->setContentSize(engine::Size(60, 80));
+    bin->setPosition(Point(100, 50));
+    building->addChild(bin);
+    TargetRectMoveItem* ball = TargetRectMoveItem::create("");
+    ball->addTargetRect(bin);
+    scene->addChild(building);
+    ball->addTargetRect(bin);
+    blankArea_width = savedWidth;
+    blankArea_height = savedHeight;
+    ASSERT_EQ(ball->getTargetRects().size(), 2u);
+    EXPECT_EQ(ball->getTargetRects()[0], Rect(270, 80, 60, 80));
+    EXPECT_EQ(ball->getTargetRects()[1], Rect(100, 50, 60, 80)) << "on the scene: its own world rectangle";
 }
 
 TEST_F(ItemEventsTest, AMoveThatWouldLeaveTheMoveRectIsRefusedWhole) {
