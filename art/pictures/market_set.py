@@ -235,11 +235,12 @@ TIN = (80, 100)
 FIXED = [("icebox_milk", (128.5, 542.5)), ("icebox_milk", (348.5, 542.5)), ("icebox_tin", (293, 395)),
          ("icebox_tin", (158, 266)), ("icebox_tin", (428, 266))]
 # The shelves' rows (a good's centre); a good stands 50 above its shelf. The
-# bottom drawer has only its right half: the car stands in front of the left.
+# bottom drawer has only its right half: the car stands in front of the left,
+# and the third shelf keeps clear of (287, 200), where each good hops out of it.
 SHELF_Y = (542.5, 395, 266, 137)
 FRIDGE_SLOTS = ([(238.5, 0), (478, 0), (598, 0), (718, 0), (838, 0)] +
                 [(158, 1), (438, 1), (578, 1), (718, 1), (858, 1)] +
-                [(293, 2), (578, 2), (718, 2), (858, 2)] +
+                [(548, 2), (668, 2), (788, 2), (908, 2)] +
                 [(578, 3), (718, 3), (858, 3)])
 # which good goes where: mixed so that each shelf holds a bit of everything
 FRIDGE_ORDER = ["cheese", "tomato", "apple", "strawberry", "grapes",

@@ -232,7 +232,8 @@ std::optional<engine::Size> pictureSize(const std::string& path) {
 // The layout files are made by the art build from the source that draws the pictures; this checks
 // them against the pictures as rendered: each named picture exists in both sets, the goods on the
 // desk stand on the desk and apart, and in the fridge each drop area holds its good's whole picture
-// and no two goods (nor the fridge's fixed milk and tins) take the same room.
+// and no two goods (nor the fridge's fixed milk and tins, the car, a good hopping out of it) take the
+// same room.
 TEST(LayoutFileTest, TheGamesFilesMatchTheirPictures) {
     const std::string resources = std::string(HOUSEWORK_SOURCE_DIR) + "/Resources/";
     struct Placed {
@@ -298,7 +299,18 @@ TEST(LayoutFileTest, TheGamesFilesMatchTheirPictures) {
         ASSERT_TRUE(size) << f.name;
         fridge.push_back({f.name, placeOf(f.at.x, f.at.y, *size)});
     }
+    // The car stands in front of the fridge, and each good hops out of it to (287, 200): neither may hide
+    // a good in its place.
+    const auto carSize = pictureSize(resources + "Content/" + putFolder + "car.png");
+    ASSERT_TRUE(carSize);
     expectApart(fridge);
+    const Placed inFront[] = {
+        {"the car", placeOf(287, 71, *carSize)},
+        {"a good hopping out of the car", placeOf(287, 200, fridge.front().place.size)}};
+    for (const Placed& front : inFront) {
+        for (const Placed& p : fridge)
+            EXPECT_FALSE(overlap(front.place, p.place)) << front.name << " hides " << p.name;
+    }
 }
 
 }  // namespace
