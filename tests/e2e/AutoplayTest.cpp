@@ -16,6 +16,7 @@
 #include "scenes/BaseScene.h"
 #include "scenes/CleanScene.h"
 #include "scenes/Dialog.h"
+#include "scenes/MarketScene.h"
 #include "scenes/SelectScene.h"
 #include "shell/GameNotifications.h"
 #include "shell/ScreenValues.h"
@@ -32,6 +33,9 @@ constexpr double kCleaningBound = 120;
 // The laundry set's waits alone (openings, the pour, the wash, the finishes) take over 30 s; the bot
 // takes about a minute and a half.
 constexpr double kLaundryBound = 240;
+// The market set: about 4 s before the shop opens, up to fifteen goods to the car, the fridge's five and
+// the 2 s before the end; the bot takes about half a minute.
+constexpr double kMarketBound = 120;
 
 // Runs frames, the bot after each, until it is done, stuck or `limit` seconds have passed; `each` (when
 // given) runs after every frame too.
@@ -253,6 +257,33 @@ TEST_P(AutoplayScreenTest, TheBotFinishesTheLaundrySet) {
     for (const GameHarness::Posted& posted : game.notifications())
         ironLayerDone += posted.name == "ironLayerDone";
     EXPECT_EQ(ironLayerDone, 1);
+}
+
+// The market set too: the goods on the desk are hidden items that show only while dragged, and only those
+// on the shopping card have a target (the car); the fridge brings one good at a time.
+TEST_P(AutoplayScreenTest, TheBotFinishesTheMarketSet) {
+    GameHarness::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    options.platform = GetParam().platform;
+    GameHarness game(options);
+    ASSERT_EQ(resourceType, GetParam().resourceType);
+    AutoplayBot bot({1, AutoplayBot::pageOfSet("market")});
+    play(game, bot, kMarketBound, [] {});
+    EXPECT_TRUE(bot.isDone()) << bot.report();
+    EXPECT_EQ(bot.setsFinished(), 1);
+    int buyFinish = 0;
+    int showNextItem = 0;
+    for (const GameHarness::Posted& posted : game.notifications()) {
+        buyFinish += posted.name == GameNotifications::buyFinish;
+        showNextItem += posted.name == GameNotifications::showNextItem;
+    }
+    EXPECT_EQ(buyFinish, 1);
+    EXPECT_EQ(showNextItem, 5);
+    game.advance(3.1);  // the selection scrolls to its page
+    const SelectScene* select = game.find<SelectScene>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->getCurrentPage(), MarketScene::kNextPage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
