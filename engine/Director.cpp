@@ -40,6 +40,8 @@ struct Director::State {
     bool displayStats = false;
     // A scene left the stage this frame: once the pool has let it go, its pictures can go too.
     bool sceneLeft = false;
+    bool warming = true;
+    bool drewAFrame = false;
     double interval = 1.0 / 60;
     unsigned long frames = 0;
 
@@ -58,10 +60,7 @@ void Director::setOpenGLView(GLView* view) {
     state_->view = view;
     // Compile the standard programs while loading: a program's first draw is dear on a software renderer.
     // Only with a current context (glGetString answers null without one).
-    if (view && glGetString(GL_VERSION)) {
-        ShaderCache::getInstance()->loadDefaultPrograms();
-        getRenderer()->warmUp();
-    }
+    if (view && glGetString(GL_VERSION)) ShaderCache::getInstance()->loadDefaultPrograms();
 }
 GLView* Director::getOpenGLView() const {
     return state_->view;
@@ -195,6 +194,10 @@ void Director::mainLoop(float dt, bool draw) {
         if (draw && s.running) {
             Renderer* renderer = getRenderer();
             GLView* view = s.view ? s.view : GLView::getInstance();
+            // After the first frame is up, one shader variant a frame is built ahead of its first use (the
+            // home screen has many idle frames). Before the clear: the warm-up leaves a few pixels behind.
+            if (s.warming && s.drewAFrame) s.warming = renderer->warmUpNext();
+            s.drewAFrame = true;
             renderer->resetStats();
             Rect viewport = view->getViewportRect();
             glViewport(static_cast<GLint>(viewport.origin.x), static_cast<GLint>(viewport.origin.y),

@@ -325,20 +325,41 @@ void Renderer::flush() {
     s.batches.clear();
 }
 
-void Renderer::warmUp() {
+bool Renderer::warmUpNext() {
     flush();
     ShaderCache* shaders = ShaderCache::getInstance();
-    GLProgram* programs[] = {shaders->getProgram(ShaderCache::kPositionTextureColor),
-                             shaders->getProgram(ShaderCache::kPositionTexture),
-                             shaders->getProgram(ShaderCache::kPositionColor)};
-    // Off (opaque quads), premultiplied, additive particles, and straight alpha.
-    const BlendFunc blends[] = {{GL_ONE, GL_ZERO},
-                                BlendFunc::premultiplied(),
-                                {GL_ONE, GL_ONE},
-                                BlendFunc::additive(),
-                                {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}};
+    constexpr BlendFunc kOff{GL_ONE, GL_ZERO};
+    constexpr BlendFunc kAdd{GL_ONE, GL_ONE};
+    // What the renderer really draws with: opaque white pictures (backgrounds) without blending, linear
+    // or nearest; tinted and translucent ones premultiplied; particles added; colour layers and fades; and
+    // pictures drawn into render textures. Each variant costs a software driver about a millisecond and
+    // some memory, so only these.
+    struct Variant {
+        const char* program;
+        BlendFunc blend;
+        GLint filter;
+        bool offscreen;
+    };
+    const Variant variants[] = {
+        {ShaderCache::kPositionTexture, kOff, GL_LINEAR, false},
+        {ShaderCache::kPositionTexture, kOff, GL_NEAREST, false},
+        {ShaderCache::kPositionTexture, BlendFunc::premultiplied(), GL_LINEAR, false},
+        {ShaderCache::kPositionTexture, BlendFunc::premultiplied(), GL_NEAREST, false},
+        {ShaderCache::kPositionTexture, BlendFunc::premultiplied(), GL_NEAREST, true},
+        {ShaderCache::kPositionTextureColor, BlendFunc::premultiplied(), GL_LINEAR, false},
+        {ShaderCache::kPositionTextureColor, BlendFunc::premultiplied(), GL_NEAREST, false},
+        {ShaderCache::kPositionTextureColor, kAdd, GL_LINEAR, false},
+        {ShaderCache::kPositionColor, kOff, GL_LINEAR, false},
+        {ShaderCache::kPositionColor, BlendFunc::premultiplied(), GL_LINEAR, false},
+    };
+    constexpr size_t kCount = sizeof variants / sizeof variants[0];
+    if (warmedUp_ >= kCount) return false;
+    const Variant& v = variants[warmedUp_++];
     static const uint8_t kTexels[4 * 4] = {255, 255, 255, 255, 128, 128, 128, 128,
                                            255, 255, 255, 255, 0,   0,   0,   0};
+    GLint screen = 0, viewport[4] = {0, 0, 1, 1};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    glGetIntegerv(GL_VIEWPORT, viewport);
     GLuint texture = 0, target = 0, framebuffer = 0;
     glGenTextures(1, &texture);
     glGenTextures(1, &target);
@@ -346,14 +367,13 @@ void Renderer::warmUp() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, kTexels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    GLint previousFramebuffer = 0, viewport[4] = {0, 0, 1, 1};
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
-    glGetIntegerv(GL_VIEWPORT, viewport);
     static const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     const QuadVertex corners[4] = {{-1, -1, {255, 255, 255, 255}, 0, 1},
                                    {1, -1, {255, 255, 255, 255}, 1, 1},
@@ -372,40 +392,27 @@ void Renderer::warmUp() {
                           base + offsetof(QuadVertex, color));
     glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
                           base + offsetof(QuadVertex, u));
-    for (int screen = 0; screen < 2; ++screen) {
-        if (screen == 0) {
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-            glViewport(0, 0, 8, 8);
+    if (GLProgram* program = shaders->getProgram(v.program)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, v.offscreen ? framebuffer : static_cast<GLuint>(screen));
+        glViewport(0, 0, 8, 8);
+        program->setStandardUniforms(kIdentity);
+        if (v.blend == kOff) {
+            glDisable(GL_BLEND);
         } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
-            glViewport(viewport[0], viewport[1], 8, 8);
+            glEnable(GL_BLEND);
+            glBlendFunc(v.blend.src, v.blend.dst);
         }
-        for (GLProgram* program : programs) {
-            if (!program) continue;
-            program->use();
-            program->setStandardUniforms(kIdentity);
-            for (const BlendFunc& blend : blends) {
-                if (blend == BlendFunc{GL_ONE, GL_ZERO}) {
-                    glDisable(GL_BLEND);
-                } else {
-                    glEnable(GL_BLEND);
-                    glBlendFunc(blend.src, blend.dst);
-                }
-                for (GLint filter : {GL_LINEAR, GL_NEAREST}) {
-                    setFilter(filter);
-                    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-                }
-            }
-        }
+        setFilter(v.filter);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glDisable(GL_BLEND);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &texture);
     glDeleteTextures(1, &target);
     invalidateStateCache();
+    return warmedUp_ < kCount;
 }
 
 void Renderer::invalidateStateCache() {

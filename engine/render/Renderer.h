@@ -91,11 +91,12 @@ public:
     void flush();
     // Forget cached GL state (texture, program, blend): after someone called GL directly or a context loss.
     void invalidateStateCache();
-    // Draws one small quad with every standard program under every blend state and filter the renderer
-    // uses, into the current framebuffer and into a render-texture-like one, so that a software driver
-    // builds its shader variants while the game loads instead of on the first frame that needs them.
-    // Leaves the current framebuffer's pixels undefined (the next frame clears them).
-    void warmUp();
+    // Draws one small quad with the next of the program, blend and filter combinations the renderer uses
+    // (into the current framebuffer, or a render-texture-like one), so that a software driver builds that
+    // shader variant now, in an idle frame, rather than in the frame that first needs it. Returns false
+    // once every combination has been drawn. Leaves the framebuffer's pixels undefined: call it before
+    // a frame's clear.
+    bool warmUpNext();
     // While set, every draw call is also appended to `draws` (a benchmark's floor replays them).
     void setRecording(std::vector<RecordedDraw>* draws) { recording_ = draws; }
 
@@ -114,6 +115,7 @@ private:
     RenderStats stats_;
     bool softwareShortcuts_ = true;
     std::vector<RecordedDraw>* recording_ = nullptr;
+    size_t warmedUp_ = 0;
 };
 
 }  // namespace engine
