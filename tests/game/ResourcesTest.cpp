@@ -13,6 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+#include "engine/render/Image.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -216,6 +219,28 @@ TEST(ResourcesTest, EveryPictureHasAnHdTwinOfTwiceItsSize) {
         ASSERT_TRUE(hd.has_value()) << "no HD twin " << twin;
         EXPECT_EQ(hd->width, standard->width * 2);
         EXPECT_EQ(hd->height, standard->height * 2);
+    }
+}
+
+// The brush takes away as much of a dirt pixel as the dirt's own alpha there, so a half-clear edge
+// pixel would only fade, dab after dab, and leave an outline of the dirt behind the last one: the
+// cleaning set's dirt is all dirt or none at every pixel, in both sets.
+TEST(ResourcesTest, TheCleaningDirtHasCrispEdges) {
+    for (const char* root : {"Content", "Content-HD"}) {
+        for (const char* name : {"bedroom/blot.png", "kitchen/desk_blot.png"}) {
+            const fs::path file = resourcesDir() / root / name;
+            SCOPED_TRACE(file.string());
+            engine::RefPtr<engine::Image> image(engine::Image::createWithFile(file.string()));
+            ASSERT_TRUE(image);
+            int halfClear = 0, dirt = 0;
+            for (size_t i = 3; i < image->getDataLength(); i += 4) {
+                const uint8_t alpha = image->getData()[i];
+                halfClear += alpha != 0 && alpha != 255;
+                dirt += alpha == 255;
+            }
+            EXPECT_EQ(halfClear, 0);
+            EXPECT_GT(dirt, image->getWidth() * image->getHeight() / 4);
+        }
     }
 }
 
