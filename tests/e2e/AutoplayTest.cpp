@@ -259,15 +259,15 @@ TEST_P(AutoplayScreenTest, TheBotFinishesTheLaundrySet) {
     EXPECT_EQ(ironLayerDone, 1);
 }
 
-// The market set too: the goods on the desk are hidden items that show only while dragged, and only those
-// on the shopping card have a target (the car); the fridge brings one good at a time.
-TEST_P(AutoplayScreenTest, TheBotFinishesTheMarketSet) {
+// The market set on one screen: the goods on the desk are hidden items that show only while dragged, and
+// only those on the shopping card have a target (the car); the fridge brings one good at a time.
+void botFinishesTheMarketSet(const Screen& screen) {
     GameHarness::Options options;
-    options.width = GetParam().width;
-    options.height = GetParam().height;
-    options.platform = GetParam().platform;
+    options.width = screen.width;
+    options.height = screen.height;
+    options.platform = screen.platform;
     GameHarness game(options);
-    ASSERT_EQ(resourceType, GetParam().resourceType);
+    ASSERT_EQ(resourceType, screen.resourceType);
     AutoplayBot bot({1, AutoplayBot::pageOfSet("market")});
     play(game, bot, kMarketBound, [] {});
     EXPECT_TRUE(bot.isDone()) << bot.report();
@@ -285,6 +285,30 @@ TEST_P(AutoplayScreenTest, TheBotFinishesTheMarketSet) {
     ASSERT_NE(select, nullptr);
     EXPECT_EQ(select->getCurrentPage(), MarketScene::kNextPage);
 }
+
+TEST_P(AutoplayScreenTest, TheBotFinishesTheMarketSet) {
+    botFinishesTheMarketSet(GetParam());
+}
+
+// The market set on the screen shapes of the move-area table too (phones from 16:9 to 20:9, square,
+// portrait, iPad HD), where its goods' move areas and targets are checked.
+class AutoplayMarketShapeTest : public testing::TestWithParam<Screen> {};
+
+TEST_P(AutoplayMarketShapeTest, TheBotFinishesTheMarketSet) {
+    botFinishesTheMarketSet(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoveAreaShapes, AutoplayMarketShapeTest,
+    testing::Values(Screen{"4_3", 1024, 768, engine::Application::kPlatformAndroid, 0},
+                    Screen{"16_9", 1920, 1080, engine::Application::kPlatformAndroid, 0},
+                    Screen{"18_9", 2160, 1080, engine::Application::kPlatformAndroid, 0},
+                    Screen{"19_5_9", 2340, 1080, engine::Application::kPlatformAndroid, 0},
+                    Screen{"20_9", 2400, 1080, engine::Application::kPlatformAndroid, 0},
+                    Screen{"1_1", 1080, 1080, engine::Application::kPlatformAndroid, 0},
+                    Screen{"3_4_portrait", 1536, 2048, engine::Application::kPlatformAndroid, 0},
+                    Screen{"ipad_hd", 2048, 1536, engine::Application::kPlatformIPad, 1}),
+    [](const testing::TestParamInfo<Screen>& screen) { return std::string(screen.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, AutoplayScreenTest,

@@ -15,6 +15,7 @@
 #include "kit/TargetRectMoveItem.h"
 #include "scenes/ChoreScene.h"
 #include "scenes/CleanScene.h"
+#include "scenes/MarketScene.h"
 #include "shell/DesignSpace.h"
 #include "shell/GameNotifications.h"
 #include "support/GameHarness.h"
@@ -56,7 +57,9 @@ struct ItemRow {
     int stage;                       // 1-based; the stages before it are passed by their done names
     std::vector<const char*> posts;  // posted in the stage, in order, to bring the item on
     double settle;                   // seconds for the item to come to rest after that
-    const char* picture;             // the item's content picture: tells it from the others
+    // The item's content picture: tells it from the others. A folder (ending in '/') stands for the first
+    // touchable item from it that has a target: the one a child can play now, when the game draws it.
+    const char* picture;
     Reach reach;
 };
 
@@ -73,6 +76,14 @@ const ItemRow kItems[] = {
     {"bedroom mop", &CleanScene::scene, 1, times(4, names::bedroomPickCount), 1.0, "bedroom/mop.png",
      Reach::Rub},
     {"kitchen towel", &CleanScene::scene, 2, {}, 1.0, "dining_table/towel.png", Reach::Rub},
+    {"market good on the card", &MarketScene::scene, 1, {}, 3.6, "vegetables/buy_vegetables/", Reach::Drop},
+    {"fridge good out of the car",
+     &MarketScene::scene,
+     2,
+     {},
+     1.2,
+     "vegetables/put_vegetables/",
+     Reach::DropArea},
 };
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -80,8 +91,17 @@ bool endsWith(const std::string& s, const std::string& tail) {
 }
 
 TargetRectMoveItem* findItem(GameHarness& game, const char* picture) {
-    for (TargetRectMoveItem* item : game.findAll<TargetRectMoveItem>())
-        if (endsWith(item->getStillName(), std::string("/") + picture)) return item;
+    const std::string name = picture;
+    const bool folder = endsWith(name, "/");
+    for (TargetRectMoveItem* item : game.findAll<TargetRectMoveItem>()) {
+        if (folder) {
+            if (item->getStillName().find("/" + name) != std::string::npos && item->getTouchable() &&
+                !item->getTargetRects().empty())
+                return item;
+        } else if (endsWith(item->getStillName(), "/" + name)) {
+            return item;
+        }
+    }
     return nullptr;
 }
 
