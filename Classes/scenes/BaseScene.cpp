@@ -22,12 +22,6 @@ namespace {
 const char* const kSoundOn = "common/btn_sound_on.png";
 const char* const kSoundOff = "common/btn_sound_off.png";
 
-struct TopButton {
-    const char* picture;
-    int tag;
-    float x;  // in the 1024 x 768 design; y is 696 for all
-};
-
 }  // namespace
 
 bool BaseScene::initScene(int mode) {
@@ -38,52 +32,37 @@ bool BaseScene::initScene(int mode) {
 
 void BaseScene::initMenu(int mode) {
     const char* sound = SoundUtil::getInstance()->isSoundOn() ? kSoundOn : kSoundOff;
-    std::vector<TopButton> buttons;
+    const auto tap = [this](Ref* sender) { menuCallBack(sender); };
+    // y is 696 for all.
     if (mode == kModeChore) {
-        buttons = {{"common/btn_back.png", kTagBack, 71},
-                   {"common/btn_home.png", kTagHome, 195},
-                   {sound, kTagSound, 319},
-                   {"common/btn_android_moregames.png", kTagMoreGames, 954}};
+        menu_ = SceneButtons::createMenu({{"common/btn_back.png", kTagBack, {71, 696}},
+                                          {"common/btn_home.png", kTagHome, {195, 696}},
+                                          {sound, kTagSound, {319, 696}},
+                                          {"common/btn_android_moregames.png", kTagMoreGames, {954, 696}}},
+                                         tap);
     } else {
-        buttons = {{"common/btn_back.png", kTagBack, 71},
-                   {sound, kTagSound, 195},
-                   {"common/btn_android_moregames.png", kTagMoreGames, 954}};
-    }
-    menu_ = Menu::create();
-    menu_->setPosition(0, 0);
-    for (const TopButton& button : buttons) {
-        MenuItemSprite* item = Util::createMenuItem(Util::getUIFilePath(button.picture));
-        if (!item) continue;
-        item->setTag(button.tag);
-        item->setPosition(proportionalPosition(button.x, 696));
-        item->setCallback([this](Ref* sender) { menuCallBack(sender); });
-        menu_->addChild(item);
+        menu_ = SceneButtons::createMenu({{"common/btn_back.png", kTagBack, {71, 696}},
+                                          {sound, kTagSound, {195, 696}},
+                                          {"common/btn_android_moregames.png", kTagMoreGames, {954, 696}}},
+                                         tap);
     }
     addChildToUILayer(menu_);
 }
 
 void BaseScene::menuCallBack(Ref* sender) {
     auto* item = dynamic_cast<MenuItemSprite*>(sender);
-    if (!item) return;
-    SoundUtil* sound = SoundUtil::getInstance();
-    switch (item->getTag()) {
-        case kTagBack:
-            sound->playSound("Sounds/ui/button_previous.mp3");
-            backPreScene();
-            break;
-        case kTagSound:
-            SceneButtons::toggleSound(item, kSoundOn, kSoundOff);
-            break;
-        case kTagMoreGames:
-            SceneButtons::openMoreGames(this, moreGamesEnabled_, kMoreGamesGuard,
-                                        [this](float dt) { unlockMore(dt); });
-            break;
-        case kTagHome:
-            sound->playSound("Sounds/ui/button_home.mp3");
-            backToHome();
-            break;
-        default:
-            break;
+    const int tag = item ? item->getTag() : -1;
+    if (tag == kTagBack) {
+        SoundUtil::getInstance()->playSound("Sounds/ui/button_previous.mp3");
+        backPreScene();
+    } else if (tag == kTagHome) {
+        SoundUtil::getInstance()->playSound("Sounds/ui/button_home.mp3");
+        backToHome();
+    } else if (tag == kTagSound) {
+        SceneButtons::toggleSound(item, kSoundOn, kSoundOff);
+    } else if (tag == kTagMoreGames) {
+        SceneButtons::openMoreGames(this, moreGamesEnabled_, kMoreGamesGuard,
+                                    [this](float dt) { unlockMore(dt); });
     }
 }
 
@@ -99,18 +78,11 @@ void BaseScene::backToHome() {
 
 void BaseScene::openDialog(const char* text) {
     dialogOpen_ = true;
-    const Size size = hd(Size(600, 330));
-    Dialog* dialog =
-        Dialog::create(size, reinterpret_cast<void*>(static_cast<intptr_t>(1)), Dialog::kTypeTwoButtons);
-    if (!dialog) {
+    if (!SceneButtons::ask(this, text, this)) {
         // Without its pictures no question can be asked: forget it rather than lock every button.
         dialogOpen_ = false;
         goingHome_ = false;
-        return;
     }
-    dialog->setContentText(text);
-    dialog->setCallback(this);
-    addChild(dialog, kDialogZ);
 }
 
 void BaseScene::keyBackClicked() {

@@ -22,7 +22,6 @@ public:
     // The menu modes: the selection scene (back, sound, more games) and the chore scenes (with home).
     static constexpr int kModeSelect = 1;
     static constexpr int kModeChore = 2;
-    static constexpr int kDialogZ = 999;
     // Seconds the more-games button stays off after a tap.
     static constexpr float kMoreGamesGuard = 1.0f;
 

@@ -92,27 +92,12 @@ bool MainScene::init() {
 }
 
 void MainScene::initMenu() {
-    struct Button {
-        const char* picture;
-        int tag;
-        Point place;
-    };
-    const Button buttons[] = {
-        {"home_page/home_btn_play.png", kTagPlay, {511.5f, 371}},
-        {SoundUtil::getInstance()->isSoundOn() ? kSoundOn : kSoundOff, kTagSound, {238, 119}},
-        {"home_page/home_btn_android_moregames.png", kTagMoreGames, {784, 119}},
-    };
-    menu_ = Menu::create();
-    menu_->setPosition(0, 0);
-    for (const Button& button : buttons) {
-        MenuItemSprite* item = Util::createMenuItem(Util::getUIFilePath(button.picture));
-        if (!item) continue;
-        item->setTag(button.tag);
-        item->setPosition(proportionalPosition(button.place.x, button.place.y));
-        item->setCallback([this](Ref* sender) { menuCallBack(sender); });
-        menu_->addChild(item);
-        if (button.tag == kTagPlay) playButton_ = item;
-    }
+    menu_ = SceneButtons::createMenu(
+        {{"home_page/home_btn_play.png", kTagPlay, {511.5f, 371}},
+         {SoundUtil::getInstance()->isSoundOn() ? kSoundOn : kSoundOff, kTagSound, {238, 119}},
+         {"home_page/home_btn_android_moregames.png", kTagMoreGames, {784, 119}}},
+        [this](Ref* sender) { menuCallBack(sender); });
+    playButton_ = dynamic_cast<MenuItemSprite*>(menu_->getChildByTag(kTagPlay));
     if (playButton_) {
         playButton_->setRotation(-10);
         auto* swing = EaseInOut::create(RotateBy::create(2.0f, 20), 2);
@@ -158,16 +143,7 @@ void MainScene::goToNextScene() {
 void MainScene::keyBackClicked() {
     if (quitDialogOpen_) return;
     quitDialogOpen_ = true;
-    const Size size = hd(Size(600, 330));
-    Dialog* dialog =
-        Dialog::create(size, reinterpret_cast<void*>(static_cast<intptr_t>(1)), Dialog::kTypeTwoButtons);
-    if (!dialog) {
-        quitDialogOpen_ = false;
-        return;
-    }
-    dialog->setContentText("Are you sure you want to quit the game?");
-    dialog->setCallback(this);
-    addChild(dialog, kDialogZ);
+    if (!SceneButtons::ask(this, "Are you sure you want to quit the game?", this)) quitDialogOpen_ = false;
 }
 
 void MainScene::onPositiveClick(void*) {

@@ -24,7 +24,6 @@ public:
     static constexpr int kTagSound = 1;
     static constexpr int kTagMoreGames = 3;
     static constexpr int kTouchPriority = -128;
-    static constexpr int kDialogZ = 999;
 
     // The home scene itself (the first scene of the game). Autoreleased, or null.
     static MainScene* create();

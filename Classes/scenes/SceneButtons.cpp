@@ -1,13 +1,44 @@
 #include "scenes/SceneButtons.h"
 
+#include <cstdint>
+
 #include "engine/base/Color.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
+#include "scenes/Dialog.h"
+#include "shell/DesignSpace.h"
 #include "shell/STSystemFunction.h"
+#include "shell/ScreenValues.h"
 #include "shell/SoundUtil.h"
 #include "shell/Util.h"
 
 using namespace engine;
+
+Menu* SceneButtons::createMenu(std::initializer_list<Button> buttons,
+                               const std::function<void(Ref*)>& onTap) {
+    Menu* menu = Menu::create();
+    menu->setPosition(0, 0);
+    for (const Button& button : buttons) {
+        MenuItemSprite* item = Util::createMenuItem(Util::getUIFilePath(button.picture));
+        if (!item) continue;
+        item->setTag(button.tag);
+        item->setPosition(proportionalPosition(button.place.x, button.place.y));
+        item->setCallback(onTap);
+        menu->addChild(item);
+    }
+    return menu;
+}
+
+Dialog* SceneButtons::ask(Node* owner, const char* text, DialogCallback* answerer) {
+    Dialog* dialog = Dialog::create(hd(Size(600, 330)), reinterpret_cast<void*>(static_cast<intptr_t>(1)),
+                                    Dialog::kTypeTwoButtons);
+    if (!dialog) return nullptr;
+    dialog->setContentText(text);
+    dialog->setCallback(answerer);
+    owner->addChild(dialog, kDialogZ);
+    return dialog;
+}
 
 void SceneButtons::toggleSound(MenuItemSprite* button, const char* onPicture, const char* offPicture) {
     SoundUtil* sound = SoundUtil::getInstance();
