@@ -2,7 +2,7 @@
 // The market stall: nine goods pop up on the desk, a toy car drives in, and a shopping card drops down
 // naming three of the goods with a quantity of 2 to 5 each. The child drags goods onto the car; each one
 // on the card lowers its row, a finished row is stamped off, and when all rows are done the car and the
-// card leave and "buyFinish" tells the scene.
+// card leave and buyFinish tells the scene.
 #include <array>
 #include <vector>
 
@@ -38,7 +38,7 @@ public:
     void popVegetableSound();
     void hintShowEffect();
     void initToolVegetables();
-    // Observer of "updateHintData": the good `id` reached the car.
+    // Observer of updateHintData: the good `id` reached the car.
     void updateHintData(int id);
     void carDismissEffect();
     void hintDismissEffect();

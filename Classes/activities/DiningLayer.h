@@ -3,7 +3,7 @@
 // order, and the child puts each of the six onto its outlined spot; big stars end the serving. Clearing:
 // the meal is gone, four dirty plates and a stain appear, the hand brings a tray with two plate stacks,
 // the child stacks each plate onto its own stack and wipes the stain with a towel. Stars and a cheer end
-// the chore; 5 s later "diningLayerFinish" tells the scene.
+// the chore; 5 s later diningLayerFinish tells the scene.
 #include <array>
 #include <vector>
 
@@ -25,21 +25,21 @@ public:
     static DiningLayer* create();
 
     void initTray();
-    // Serving, and the observer of "showNextDish": a non-null `placed` counts the food just placed; then the
+    // Serving, and the observer of showNextDish: a non-null `placed` counts the food just placed; then the
     // tray brings the next food (or the same one again after a miss), or the serving ends.
     void showTary(engine::Ref* placed);
     void initDish();
-    // Observer of "dismissTray": the tray leaves when the food is touched.
+    // Observer of dismissTray: the tray leaves when the food is touched.
     void dismissTary();
     // The start of the clearing: the meal goes, the tray comes back with the two plate stacks.
     void showClearingTary();
     void initDirtyDish();
-    // Observer of "diningPickCount".
+    // Observer of diningPickCount.
     void countPickDishes();
     void showTowel();
-    // Observer of "diningOffHand".
+    // Observer of diningOffHand.
     void dismissHand();
-    // The end of the serving (big stars) or, on "towelWorkDone", of the chore.
+    // The end of the serving (big stars) or, on towelWorkDone, of the chore.
     void finishEffect();
     void diningLayerFinish();
 

@@ -2,7 +2,7 @@
 // The ironing: a basket of the eight washed clothes, a shelf for folded clothes and an ironing board
 // slide in, then the iron drops in. For each garment in turn (tag 8 first) the child lays it on the board,
 // irons its wrinkles away and puts it on the shelf, where it shows folded. After the eighth a star
-// shower and a cheer; 3 s later "ironLayerDone" tells the scene.
+// shower and a cheer; 3 s later ironLayerDone tells the scene.
 #include <array>
 
 #include "engine/scene/Layer.h"

@@ -2,7 +2,7 @@
 // The washing machine: eight dirty clothes pop up in a box, the washer drops in, and the child puts the
 // clothes into the drum one by one (tag 8 first), pours the detergent, presses the switch, watches the
 // 6.5 s wash and puts the clean clothes back into the box. A star shower and a cheer close the chore;
-// 3 s later "laundryLayerDone" tells the scene.
+// 3 s later laundryLayerDone tells the scene.
 #include <array>
 
 #include "engine/scene/Layer.h"

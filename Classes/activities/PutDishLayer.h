@@ -2,7 +2,7 @@
 // Plate shelving. Four outlined places grow up on the cupboard's boards one after another; a hand brings
 // four clean plates, one at a time and in a random order, and the child puts each onto the place with its
 // outline, where it stays to be seen. With all four in place: big stars, a fanfare and a cheer; 3 s later
-// "putDishLayerFinish" tells the scene.
+// putDishLayerFinish tells the scene.
 #include <array>
 #include <vector>
 
@@ -22,11 +22,11 @@ public:
 
     void initDishOnDesk();
     void popDishSound();
-    // Observer of "showNextPlate" (and the first call, with null): a non-null `placed` counts the plate
+    // Observer of showNextPlate (and the first call, with null): a non-null `placed` counts the plate
     // just placed; then the hand brings the next plate (or the same one after a miss), or the chore ends.
     void showHand(engine::Ref* placed);
     void initPutDish();
-    // Observer of "dismissHand": the hand leaves when the plate is touched.
+    // Observer of dismissHand: the hand leaves when the plate is touched.
     void dismissHand();
     void finishEffect();
     void putDishLayerFinish();

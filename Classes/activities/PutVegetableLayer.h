@@ -43,7 +43,7 @@ public:
     ~PutVegetableLayer() override;
 
     void initStuff();
-    // Brings the next good out of the car; after the last one, the finish. Observer of "showNextItem".
+    // Brings the next good out of the car; after the last one, the finish. Observer of showNextItem.
     void showItem();
     void putVegetableFinish();
 

@@ -2,7 +2,7 @@
 // Dish washing. A hand brings five dirty dishes, one at a time and in a random order; the child drags
 // each into the sink, scrubs its dirt off with one of three sponges (bubbles follow the sponge), the tap
 // runs to rinse it and the hand carries it away. After the fifth, stars and a cheer; 5 s later
-// "washDishLayerFinish" tells the scene.
+// washDishLayerFinish tells the scene.
 #include <array>
 #include <vector>
 
@@ -30,15 +30,15 @@ public:
     void showHand();
     void initWashDish();
     void showSpongeSound();
-    // Observer of "dismissHand": the hand leaves when the dish is touched.
+    // Observer of dismissHand: the hand leaves when the dish is touched.
     void dismissHand();
-    // Observer of "spongeNotice": the dish has settled in the sink; the sponges are called.
+    // Observer of spongeNotice: the dish has settled in the sink; the sponges are called.
     void spongeNotice();
     void spongeAction(float dt);
     void spongeHandlerInit();
-    // Observer of "spongeNoticeCancel": a sponge was touched; the pulsing stops.
+    // Observer of spongeNoticeCancel: a sponge was touched; the pulsing stops.
     void spongeNoticeCancel();
-    // Observer of "spongeWorkDone": the dirt is gone; the dish is rinsed (once, however many sponges
+    // Observer of spongeWorkDone: the dirt is gone; the dish is rinsed (once, however many sponges
     // report it).
     void spongeWorkDone();
     void waterEffectAnimate();

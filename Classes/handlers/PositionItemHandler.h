@@ -43,7 +43,7 @@ public:
     bool itemDidEndedInTargetRect(TargetRectMoveItem* item, int index) override;
     void itemDidEndNoneofTargetRect(TargetRectMoveItem* item) override;
 
-    // The object posted with "showNextDish" / "showNextPlate" when the item was placed: one object made
+    // The object posted with showNextDish / showNextPlate when the item was placed: one object made
     // once that lives for the whole process (observers only test it against null; any may keep it).
     static engine::Ref* placedMarker();
 

@@ -14,6 +14,7 @@
 #include "ProgramRun.h"
 #include "desktop/ReplayFile.h"
 #include "engine/platform/GLView.h"
+#include "shell/GameNotifications.h"
 #include "shell/ScreenValues.h"
 #include "support/TempDir.h"
 
@@ -61,11 +62,12 @@ TEST(ReplayTest, AReplayedAutoplayGivesTheSameTraceAndStoryboard) {
     ASSERT_TRUE(ReplayFile::load(recording, &file, &error)) << error;
     EXPECT_GT(file.events.size(), 100u);
     EXPECT_TRUE(file.hasEnd);
-    for (const char* event :
-         {"scene MainScene", "scene CleanScene", "activity-added BedroomLayer",
-          "activity-removed BedroomLayer", "activity-added KitchenLayer",
-          "notification bedroomLayerDone object=null", "notification kitchenLayerDone object=null",
-          "effect Sounds/ui/button_play.mp3"})
+    for (const std::string& event : std::vector<std::string>{
+             "scene MainScene", "scene CleanScene", "activity-added BedroomLayer",
+             "activity-removed BedroomLayer", "activity-added KitchenLayer",
+             std::string("notification ") + GameNotifications::bedroomLayerDone + " object=null",
+             std::string("notification ") + GameNotifications::kitchenLayerDone + " object=null",
+             "effect Sounds/ui/button_play.mp3"})
         EXPECT_EQ(linesWith(played.out, event).size(), 1u) << event;
     EXPECT_EQ(linesWith(played.out, "scene SelectScene").size(), 2u);  // there and back
     EXPECT_EQ(played.out, replayed.out);

@@ -255,7 +255,7 @@ TEST_P(AutoplayScreenTest, TheBotFinishesTheLaundrySet) {
     EXPECT_EQ(bot.setsFinished(), 1);
     int ironLayerDone = 0;
     for (const GameHarness::Posted& posted : game.notifications())
-        ironLayerDone += posted.name == "ironLayerDone";
+        ironLayerDone += posted.name == GameNotifications::ironLayerDone;
     EXPECT_EQ(ironLayerDone, 1);
 }
 

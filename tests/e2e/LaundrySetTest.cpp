@@ -17,6 +17,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/SelectScene.h"
 #include "scenes/WashScene.h"
+#include "shell/GameNotifications.h"
 #include "shell/ScreenValues.h"
 #include "support/GameHarness.h"
 
@@ -27,8 +28,10 @@ namespace {
 
 // The notifications the laundry set's own objects post.
 const std::vector<std::string> kLaundryNotifications = {
-    "nextDirtyClothes", "unlockWashMenu",   "nextCleanedClothes", "laundryLayerDone",
-    "beginIronClothes", "putIronedClothes", "nextIronClothes",    "ironLayerDone"};
+    GameNotifications::nextDirtyClothes,   GameNotifications::unlockWashMenu,
+    GameNotifications::nextCleanedClothes, GameNotifications::laundryLayerDone,
+    GameNotifications::beginIronClothes,   GameNotifications::putIronedClothes,
+    GameNotifications::nextIronClothes,    GameNotifications::ironLayerDone};
 
 std::vector<std::string> laundryNotifications(const GameHarness& game) {
     std::vector<std::string> names;
@@ -105,8 +108,8 @@ bool shows(const engine::Sprite* sprite, const std::string& picture) {
 int ironUntilDone(GameHarness& game, TargetRectMoveItem* iron, TargetRectMoveItem* clothes) {
     const Point centre = GameHarness::worldCenter(clothes);
     int strokes = 0;
-    const int before = countOf(game, "putIronedClothes");
-    while (countOf(game, "putIronedClothes") == before && strokes < 20) {
+    const int before = countOf(game, GameNotifications::putIronedClothes);
+    while (countOf(game, GameNotifications::putIronedClothes) == before && strokes < 20) {
         std::vector<Point> path{GameHarness::worldCenter(iron)};
         for (int k = 0; k <= 60; ++k) {
             const float x =
@@ -174,7 +177,7 @@ TEST(LaundrySetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
         ASSERT_EQ(item->getTag(), tag);
         game.drag(GameHarness::worldCenter(item), dropPoint(item), 16);
         game.advance(0.6);
-        EXPECT_EQ(countOf(game, "nextDirtyClothes"), 9 - tag);
+        EXPECT_EQ(countOf(game, GameNotifications::nextDirtyClothes), 9 - tag);
     }
     EXPECT_EQ(laundry->getClothesCounter(), 16);
 
@@ -188,7 +191,7 @@ TEST(LaundrySetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
     game.advance(0.6);  // the box has gone
     game.drag(GameHarness::worldCenter(detergent), dropPoint(detergent), 16);
     game.advance(5.3);  // the pour, and the bottle's way home
-    EXPECT_EQ(countOf(game, "unlockWashMenu"), 1);
+    EXPECT_EQ(countOf(game, GameNotifications::unlockWashMenu), 1);
     EXPECT_TRUE(switchMenu->isEnabled());
     EXPECT_TRUE(shows(laundry->getWasher(), "washing_place/washer_1.png"));
     EXPECT_TRUE(touchableItems<LaundryLayer>(game).empty());
@@ -220,18 +223,18 @@ TEST(LaundrySetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
         ASSERT_EQ(item->getTag(), tag);
         game.drag(GameHarness::worldCenter(item), dropPoint(item), 16);
         game.advance(0.6);
-        EXPECT_EQ(countOf(game, "nextCleanedClothes"), 17 - tag);
+        EXPECT_EQ(countOf(game, GameNotifications::nextCleanedClothes), 17 - tag);
     }
     EXPECT_EQ(effectCount(game, "Sounds/wash/wash_machine_running.mp3"), 1);
-    EXPECT_EQ(countOf(game, "laundryLayerDone"), 0);
+    EXPECT_EQ(countOf(game, GameNotifications::laundryLayerDone), 0);
     game.advance(3.05);
-    EXPECT_EQ(countOf(game, "laundryLayerDone"), 1);
+    EXPECT_EQ(countOf(game, GameNotifications::laundryLayerDone), 1);
 
     // The ironing, in the same scene; its opening takes 2.4 s.
     ASSERT_EQ(game.find<LaundryLayer>(), nullptr);
     IronLayer* ironing = game.find<IronLayer>();
     ASSERT_NE(ironing, nullptr);
-    game.advance(2.3 - (game.now() - postedAt(game, "laundryLayerDone")));
+    game.advance(2.3 - (game.now() - postedAt(game, GameNotifications::laundryLayerDone)));
     EXPECT_TRUE(touchableItems<IronLayer>(game).empty());
     game.advance(0.2);
     TargetRectMoveItem* iron = ironing->getIron();
@@ -246,13 +249,13 @@ TEST(LaundrySetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
         game.drag(GameHarness::worldCenter(clothes), dropPoint(clothes), 16);
         EXPECT_FALSE(iron->getTouchable());
         game.advance(0.6);
-        EXPECT_EQ(countOf(game, "beginIronClothes"), 9 - tag);
+        EXPECT_EQ(countOf(game, GameNotifications::beginIronClothes), 9 - tag);
         touchable = touchableItems<IronLayer>(game);
         ASSERT_EQ(touchable.size(), 1u);
         ASSERT_EQ(touchable.front(), iron);
 
         ironUntilDone(game, iron, clothes);
-        EXPECT_EQ(countOf(game, "putIronedClothes"), 9 - tag);
+        EXPECT_EQ(countOf(game, GameNotifications::putIronedClothes), 9 - tag);
         touchable = touchableItems<IronLayer>(game);
         ASSERT_EQ(touchable.size(), 1u);
         ASSERT_EQ(touchable.front(), clothes);
@@ -262,18 +265,18 @@ TEST(LaundrySetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
         game.drag(GameHarness::worldCenter(clothes),
                   GameHarness::worldCenter(ironing->getIroningBoard()) + Point(0, 40), 12);
         game.advance(0.4);
-        EXPECT_EQ(countOf(game, "nextIronClothes"), 8 - tag);
+        EXPECT_EQ(countOf(game, GameNotifications::nextIronClothes), 8 - tag);
         EXPECT_TRUE(clothes->getPosition().fuzzyEquals(onBoard, 1));
         ASSERT_TRUE(clothes->getTouchable());
         game.drag(GameHarness::worldCenter(clothes), dropPoint(clothes), 16);
         game.advance(0.6);
-        EXPECT_EQ(countOf(game, "nextIronClothes"), 9 - tag);
+        EXPECT_EQ(countOf(game, GameNotifications::nextIronClothes), 9 - tag);
         EXPECT_TRUE(shows(clothes, "iron_clothes/folded_clothes_" + std::to_string(tag) + ".png"));
     }
     EXPECT_TRUE(touchableItems<IronLayer>(game).empty());
     EXPECT_EQ(effectCount(game, "Sounds/bigstars.mp3", game.now() - 1), 0);
     game.advance(3.05);
-    EXPECT_EQ(countOf(game, "ironLayerDone"), 1);
+    EXPECT_EQ(countOf(game, GameNotifications::ironLayerDone), 1);
 
     // The end of the set fades to the selection, which scrolls in to page 1.
     game.advance(1.1 + 3.1);
@@ -282,13 +285,15 @@ TEST(LaundrySetTest, AChildPlaysTheWholeSetFromTheHomeScreen) {
     EXPECT_EQ(after->getCurrentPage(), 1);
 
     // Each notification once per step, in order.
-    std::vector<std::string> expected(8, "nextDirtyClothes");
-    expected.push_back("unlockWashMenu");
-    expected.insert(expected.end(), 8, "nextCleanedClothes");
-    expected.push_back("laundryLayerDone");
+    std::vector<std::string> expected(8, GameNotifications::nextDirtyClothes);
+    expected.push_back(GameNotifications::unlockWashMenu);
+    expected.insert(expected.end(), 8, GameNotifications::nextCleanedClothes);
+    expected.push_back(GameNotifications::laundryLayerDone);
     for (int i = 0; i < 8; ++i)
-        expected.insert(expected.end(), {"beginIronClothes", "putIronedClothes", "nextIronClothes"});
-    expected.push_back("ironLayerDone");
+        expected.insert(expected.end(),
+                        {GameNotifications::beginIronClothes, GameNotifications::putIronedClothes,
+                         GameNotifications::nextIronClothes});
+    expected.push_back(GameNotifications::ironLayerDone);
     EXPECT_EQ(laundryNotifications(game), expected);
 }
 
@@ -395,13 +400,13 @@ TEST_P(LaundryLayoutTest, PositionsAndAreasAreDoubledOnTheHdSetButNotTheJumpHeig
     EXPECT_TRUE(button->getPosition().fuzzyEquals(Point(0.57f * size.width, 0.82f * size.height), 0.01f));
 
     // The detergent's hint hops 20 points.
-    for (int i = 0; i < 8; ++i) game.post("nextDirtyClothes");
+    for (int i = 0; i < 8; ++i) game.post(GameNotifications::nextDirtyClothes);
     const float home = detergent->getPositionY();
     float highest = home;
     runUntil(game, game.now(), 1.3, [&] { highest = std::max(highest, detergent->getPositionY()); });
     EXPECT_NEAR(highest - home, 20 * k, 0.01f);
 
-    game.post("unlockWashMenu");
+    game.post(GameNotifications::unlockWashMenu);
     engine::Sprite* handle = nullptr;
     for (engine::Node* child : laundry->getChildren())
         if (child->getZOrder() == 10) handle = dynamic_cast<engine::Sprite*>(child);
@@ -410,7 +415,7 @@ TEST_P(LaundryLayoutTest, PositionsAndAreasAreDoubledOnTheHdSetButNotTheJumpHeig
     EXPECT_EQ(handle->getScale(), 1.2f);
 
     // The ironing.
-    game.post("laundryLayerDone");
+    game.post(GameNotifications::laundryLayerDone);
     IronLayer* ironing = game.find<IronLayer>();
     ASSERT_NE(ironing, nullptr);
     runUntil(game, game.now(), 2.5, [] {});

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@
 #include "kit/TargetRectMoveItem.h"
 #include "shell/ScreenValues.h"
 #include "support/TempDir.h"
+
+// Notification names as HandlerFixture::postedNames() joins them.
+inline std::string joinedNames(std::initializer_list<const char*> names) {
+    std::string out;
+    for (const char* n : names) out += (out.empty() ? "" : " ") + std::string(n);
+    return out;
+}
 
 class HandlerFixture : public testing::Test {
 protected:

@@ -40,7 +40,7 @@ struct PlacedCase {
     int tag;
     int resourceType;
     Point expectedAt;  // where the item ends; the target's centre for the types that go there
-    const char* posts;
+    std::string posts;
     const char* sound;  // "" for none
     int z;
     double duration = 0.5;  // of the placing animation
@@ -76,9 +76,11 @@ TEST_P(PositionPlacedTest, ReleasedOverItsTargetTheItemIsPlacedAndTheLayerTold) 
 INSTANTIATE_TEST_SUITE_P(
     Types, PositionPlacedTest,
     testing::Values(
-        PlacedCase{kPositionDiningDish, 1, 0, Point(350, 350), "dismissTray showNextDish",
+        PlacedCase{kPositionDiningDish, 1, 0, Point(350, 350),
+                   joinedNames({GameNotifications::dismissTray, GameNotifications::showNextDish}),
                    "Sounds/kitchen/dish_put.mp3", 0},
-        PlacedCase{kPositionPlate, 1, 0, Point(350, 350), "dismissHand showNextPlate",
+        PlacedCase{kPositionPlate, 1, 0, Point(350, 350),
+                   joinedNames({GameNotifications::dismissHand, GameNotifications::showNextPlate}),
                    "Sounds/kitchen/dish_put1.mp3", 0, 0.1},
         PlacedCase{kPositionDirtyClothes, 1, 0, Point(350, 350), GameNotifications::nextDirtyClothes,
                    "Sounds/wash/clothes_into_washmachine.mp3", 2},
@@ -113,7 +115,7 @@ TEST_F(PositionItemHandlerTest, APlacedPlateStandsInItsPlaceAndThePlaceBumps) {
     EXPECT_FLOAT_EQ(target->getScale(), 0.95f);
     seconds(0.2);
     EXPECT_FLOAT_EQ(target->getScale(), 1.0f);
-    EXPECT_EQ(postedNames(), "dismissHand showNextPlate");
+    EXPECT_EQ(postedNames(), joinedNames({GameNotifications::dismissHand, GameNotifications::showNextPlate}));
 }
 
 // A food or plate released outside its spot falls 700 points (1400 in HD) in 0.2 s, is removed, and the
@@ -122,13 +124,16 @@ TEST_F(PositionItemHandlerTest, FoodAndPlatesReleasedOutsideFallAwayAndAreRemove
     struct Case {
         PositionHandlerType type;
         int resourceType;
-        const char* posts;
+        std::string posts;
         float fall;
     };
     const Case cases[] = {
-        {kPositionDiningDish, 0, "dismissTray showNextDish", 700},
-        {kPositionPlate, 0, "dismissHand showNextPlate", 700},
-        {kPositionDiningDish, 1, "dismissTray showNextDish", 1400},
+        {kPositionDiningDish, 0,
+         joinedNames({GameNotifications::dismissTray, GameNotifications::showNextDish}), 700},
+        {kPositionPlate, 0, joinedNames({GameNotifications::dismissHand, GameNotifications::showNextPlate}),
+         700},
+        {kPositionDiningDish, 1,
+         joinedNames({GameNotifications::dismissTray, GameNotifications::showNextDish}), 1400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " HD " << c.resourceType);
@@ -167,7 +172,8 @@ TEST_F(PositionItemHandlerTest, EveryGrabOfAFoodPostsDismissTrayAlsoAfterAFall) 
     handler.init(again, target, kPositionDiningDish);
     drag(again, {Point(350, 350)});
     seconds(0.6);
-    EXPECT_EQ(postedNames(), "dismissTray showNextDish dismissTray showNextDish");
+    EXPECT_EQ(postedNames(), joinedNames({GameNotifications::dismissTray, GameNotifications::showNextDish,
+                                          GameNotifications::dismissTray, GameNotifications::showNextDish}));
     EXPECT_EQ(posts[1].object.get(), nullptr);
     EXPECT_NE(posts[3].object.get(), nullptr);
 }

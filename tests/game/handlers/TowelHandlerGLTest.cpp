@@ -79,7 +79,8 @@ TEST_F(TowelHandlerGLTest, EightyThreeRubStepsLeaveOpacitySixTheEightyFourthHide
               GameNotifications::diningOffHand);  // done is told only when the finger is lifted
     const Point released = towel->getPosition();
     touch(Phase::Ended, released);
-    EXPECT_EQ(postedNames(), "diningOffHand towelWorkDone");
+    EXPECT_EQ(postedNames(),
+              joinedNames({GameNotifications::diningOffHand, GameNotifications::towelWorkDone}));
     EXPECT_FALSE(towel->getTouchable());
     seconds(0.55);
     EXPECT_EQ(towel->getPosition(), released + Point(1200, 0));  // flown off to the right
@@ -150,7 +151,8 @@ TEST_F(TowelHandlerGLTest, AFinishedSpongeStartsTheNextDishFromItsCounter) {
     handler.init(sponge, dirt, dish);
     drag(sponge, std::vector<Point>(86, Point(470, 410)));
     EXPECT_FALSE(dirt->isVisible());
-    EXPECT_EQ(postedNames(), "spongeNoticeCancel spongeWorkDone");
+    EXPECT_EQ(postedNames(),
+              joinedNames({GameNotifications::spongeNoticeCancel, GameNotifications::spongeWorkDone}));
     EXPECT_FALSE(sponge->getTouchable());
     EXPECT_EQ(handler.getRubCounter(), 255 - 6);  // two steps after the hide, in the same stroke
     seconds(0.25);

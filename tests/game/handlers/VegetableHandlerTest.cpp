@@ -100,7 +100,7 @@ TEST_F(VegetableHandlerTest, AGoodTappedAgainOnItsWayIntoTheCarCountsOnce) {
         touch(Phase::Ended, at);
     }
     frame(30);
-    EXPECT_EQ(postedNames(), "updateHintData");
+    EXPECT_EQ(postedNames(), GameNotifications::updateHintData);
     EXPECT_EQ(good->getPosition(), kDesk);
     EXPECT_TRUE(good->getTouchable());
 }

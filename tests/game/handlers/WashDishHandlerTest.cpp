@@ -23,7 +23,8 @@ TEST_F(WashDishHandlerTest, ADishReleasedOutsideTheSinkStaysAndCanBeDraggedAgain
     EXPECT_EQ(dish->getPosition(), Point(850, 150));
     EXPECT_TRUE(dish->getTouchable());
     drag(dish, {Point(800, 150)});
-    EXPECT_EQ(postedNames(), "dismissHand dismissHand");  // every grab, also after a miss
+    EXPECT_EQ(postedNames(), joinedNames({GameNotifications::dismissHand,
+                                          GameNotifications::dismissHand}));  // every grab, also after a miss
 }
 
 TEST_F(WashDishHandlerTest, ADishDroppedInTheSinkGlidesToItsPlaceThenCallsTheSponges) {
@@ -44,7 +45,8 @@ TEST_F(WashDishHandlerTest, ADishDroppedInTheSinkGlidesToItsPlaceThenCallsTheSpo
         EXPECT_EQ(postedNames(), GameNotifications::dismissHand);
         seconds(0.1);
         EXPECT_EQ(dish->getPosition(), c.place);
-        EXPECT_EQ(postedNames(), "dismissHand spongeNotice");
+        EXPECT_EQ(postedNames(),
+                  joinedNames({GameNotifications::dismissHand, GameNotifications::spongeNotice}));
         dish->removeFromParent();
     }
 }
