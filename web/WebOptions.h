@@ -12,7 +12,7 @@ struct WebOptions {
     std::string startSet;   // the chore set it starts with ("": from the home screen)
     int sets = 0;           // chore sets it plays (0: all)
     bool trace = false;     // one line per game event, kept for the page (window.houseworkTrace)
-    bool bench = false;     // the bot's frames are each drawn and timed (window.houseworkBench)
+    bool bench = false;     // the bot's frames are each drawn and timed, by stage (window.houseworkBench)
 
     // Unknown arguments are logged and skipped: an address is not a command line to refuse.
     static WebOptions parse(const std::vector<std::string>& arguments);

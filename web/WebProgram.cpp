@@ -8,12 +8,16 @@
 
 #include "app/RendererLaunch.h"
 #include "autoplay/ScreenSurvey.h"
+#include "desktop/BenchRecorder.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioBackendFactory.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/GLView.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Node.h"
 
 namespace web {
 
@@ -30,21 +34,13 @@ EM_JS(void, page_trace, (const char* line),
       { (window.houseworkTrace = window.houseworkTrace || []).push(UTF8ToString(line)); });
 EM_JS(void, page_autoplay_finished, (int done, const char* report),
       { window.houseworkAutoplay = {done : !!done, report : UTF8ToString(report)}; });
-EM_JS(void, page_bench, (int frames, double median, double p90, double worst),
-      { window.houseworkBench = {frames : frames, medianMs : median, p90Ms : p90, worstMs : worst}; });
+EM_JS(void, page_bench, (const char* json), { window.houseworkBench = JSON.parse(UTF8ToString(json)); });
 EM_JS(void, page_first_frame, (), {
     if (Module["onFirstFrame"]) Module["onFirstFrame"]();
 });
 
 // With the bot, steps per animation frame stop once this much of the frame's time went by.
 constexpr double kBotBudgetMs = 12;
-
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, static_cast<size_t>(share * (values.size() - 1) + 0.5));
-    return values[index];
-}
 
 }  // namespace
 
@@ -76,6 +72,7 @@ bool WebProgram::start() {
     });
     loop_ = std::make_unique<engine::FrameLoop>(backend_);
     loop_->setFixedStep(options_.autoplay);
+    if (options_.bench) bench_.emplace();
     if (options_.autoplay)
         bot_.emplace(autoplay::AutoplayBot::Settings{options_.sets,
                                                      autoplay::AutoplayBot::pageOfSet(options_.startSet)});
@@ -112,20 +109,29 @@ void WebProgram::runBotFrames() {
         const bool draw = !options_.fast || options_.bench || emscripten_get_now() - start > kBotBudgetMs;
         loop_->step(draw);
         if (options_.bench) {
-            glFinish();
-            frameMs_.push_back(emscripten_get_now() - stepStart);
+            // WebGL's finish() does not wait for the drawing; reading a pixel back does.
+            uint8_t pixel[4];
+            glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
         }
+        const double frameMs = emscripten_get_now() - stepStart;
         if (trace_) trace_->look();
         const autoplay::ScreenSurvey survey = autoplay::ScreenSurvey::take();
+        if (bench_) {
+            const engine::RenderStats& stats = engine::Director::getInstance()->getRenderer()->getStats();
+            bench_->record(survey.stageName(), {frameMs, stats.drawCalls, stats.quads, stats.textureSwitches,
+                                                engine::Node::liveNodeCount(),
+                                                engine::TextureCache::getInstance()->getTotalMemoryBytes()});
+        }
         bot_->afterFrame(survey, loop_->elapsed());
         if (bot_->isDone() || bot_->isStuck()) {
             botFinished_ = true;
             HW_LOG("autoplay: %s after %lu frames, %.2f s", bot_->isDone() ? "done" : "stuck",
                    loop_->framesRun(), loop_->elapsed());
             if (trace_) trace_->look();
-            if (options_.bench)
-                page_bench(static_cast<int>(frameMs_.size()), percentile(frameMs_, 0.5),
-                           percentile(frameMs_, 0.9), percentile(frameMs_, 1.0));
+            if (bench_) {
+                const engine::Size size = backend_.getDrawableSize();
+                page_bench(bench_->json(static_cast<int>(size.width), static_cast<int>(size.height)).c_str());
+            }
             page_autoplay_finished(bot_->isDone(), bot_->report().c_str());
             // The screen it stopped on, at the browser's own pace from here on.
             backend_.setSimulated(false);

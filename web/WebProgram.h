@@ -5,9 +5,9 @@
 // frame, or (fast) as many as fit in an animation frame, of which only the last is drawn.
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "autoplay/AutoplayBot.h"
+#include "desktop/BenchRecorder.h"
 #include "desktop/GameTrace.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/web/WebBackend.h"
@@ -33,7 +33,7 @@ private:
     std::optional<desktop::GameTrace> trace_;
     bool botFinished_ = false;
     bool firstFrameTold_ = false;
-    std::vector<double> frameMs_;
+    std::optional<desktop::BenchRecorder> bench_;
 };
 
 }  // namespace web
