@@ -210,6 +210,23 @@ class PageTest(unittest.TestCase):
         errors = [entry for entry in b.driver.get_log("browser") if entry["level"] == "SEVERE"]
         self.assertEqual(errors, [])
 
+    def test_a_hidden_page_pauses_the_music_and_a_shown_one_resumes_it(self):
+        b = self.start()
+        b.wait_stage(lambda s: s == "MainScene", 30, "the home screen")
+        b.wait_for("!!(HouseworkAudio.music && HouseworkAudio.music.source)", 20, "the home tune to play")
+
+        def visibility(hidden):
+            b.js("Object.defineProperty(document, 'hidden', {value: arguments[0], configurable: true});"
+                 "Object.defineProperty(document, 'visibilityState', {value: arguments[0] ? 'hidden' : 'visible',"
+                 " configurable: true}); document.dispatchEvent(new Event('visibilitychange'));", hidden)
+            b.frames(3)
+
+        visibility(True)
+        b.wait_for("!!(HouseworkAudio.music.paused && !HouseworkAudio.music.source)", 10, "the tune to pause")
+        visibility(False)
+        b.wait_for("!!(!HouseworkAudio.music.paused && HouseworkAudio.music.source)", 10, "the tune to go on")
+        self.assertEqual(b.screen()["stage"], "MainScene")
+
     def test_back_key_and_browser_back_leave_the_selection(self):
         for how in ("Escape", "history"):
             with self.subTest(how=how):
