@@ -200,6 +200,30 @@ class PageTest(unittest.TestCase):
                 b.wait_for("(window.localStorage.getItem('housework.settings') || '').indexOf('false') >= 0", 10,
                            "the sound switch to be stored")
 
+    def test_without_web_audio_the_game_plays_silent_after_one_line(self):
+        self.browser = Browser(URL, **SCREENS[0][1])
+        b = self.browser
+        b.before_start("window.AudioContext = undefined; window.webkitAudioContext = undefined;")
+        b.open()
+        home = b.wait_stage(lambda s: s == "MainScene", 30, "the home screen")
+        lines = [line for line in b.log() if line.startswith("[W] audio:")]
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("running without sound", lines[0])
+        b.tap(*home["buttons"]["play"])
+        b.wait_stage(lambda s: s == "SelectScene", 20, "the selection")
+
+    def test_once_loaded_it_plays_offline(self):
+        b = self.start()
+        b.driver.execute_async_script(
+            "var done = arguments[0]; navigator.serviceWorker.ready.then(function() { done(true); });")
+        b.wait_for("!!navigator.serviceWorker.controller", 60, "the service worker to take the page")
+        b.cdp("Network.enable")
+        b.cdp("Network.emulateNetworkConditions",
+              {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        b.reload()
+        b.wait_stage(lambda s: s == "MainScene", 30, "the home screen, offline")
+        self.assertGreater(b.screenshot().colours(), 20)
+
     def test_without_webgl_the_parent_reads_why_and_nothing_crashes(self):
         self.browser = Browser(URL, extra=["--disable-webgl", "--disable-3d-apis"])
         b = self.browser
