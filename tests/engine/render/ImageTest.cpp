@@ -107,6 +107,12 @@ TEST_F(ImageTest, BadFilesGiveNoImageAndOneLogLine) {
              b.resize(40);
              return b;
          }},
+        {"png cut in its pixel data",
+         [](const TempDir&) {
+             Bytes b = readFile(std::string(HOUSEWORK_SOURCE_DIR) + "/Resources/Content/bedroom/mop.png");
+             b.resize(b.size() / 2);
+             return b;
+         }},
         {"png with damaged pixel data",
          [](const TempDir& d) {
              Bytes b = validPng(d, 64, 64);
