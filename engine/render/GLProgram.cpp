@@ -4,34 +4,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/GLStateCache.h"
+#include "engine/render/StandardShaders.h"
 
 namespace engine {
 
 namespace {
-
-const char* const kVertexSource = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform mat4 u_MVPMatrix;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
-void main() {
-    gl_Position = u_MVPMatrix * a_position;
-    v_fragmentColor = a_color;
-    v_texCoord = a_texCoord;
-}
-)";
-
-const char* const kFragmentSource = R"(
-precision mediump float;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
-uniform sampler2D CC_Texture0;
-void main() {
-    gl_FragColor = v_fragmentColor * texture2D(CC_Texture0, v_texCoord);
-}
-)";
 
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
@@ -71,10 +48,10 @@ GLuint compileShader(GLenum type, const char* source) {
 }  // namespace
 
 const char* GLProgram::standardVertexSource() {
-    return kVertexSource;
+    return StandardShaders::vertexSource(StandardShaders::kColor | StandardShaders::kTexture);
 }
 const char* GLProgram::standardFragmentSource() {
-    return kFragmentSource;
+    return StandardShaders::fragmentSource(StandardShaders::kColor | StandardShaders::kTexture);
 }
 
 GLProgram* GLProgram::createWithSources(const char* vertexSource, const char* fragmentSource) {

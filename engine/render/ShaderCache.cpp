@@ -4,49 +4,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/GLProgram.h"
+#include "engine/render/StandardShaders.h"
 
 namespace engine {
 
 namespace {
-
-const char* const kPositionColorVertex = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-uniform mat4 u_MVPMatrix;
-varying vec4 v_fragmentColor;
-void main() {
-    gl_Position = u_MVPMatrix * a_position;
-    v_fragmentColor = a_color;
-}
-)";
-
-const char* const kPositionColorFragment = R"(
-precision mediump float;
-varying vec4 v_fragmentColor;
-void main() {
-    gl_FragColor = v_fragmentColor;
-}
-)";
-
-const char* const kPositionTextureVertex = R"(
-attribute vec4 a_position;
-attribute vec2 a_texCoord;
-uniform mat4 u_MVPMatrix;
-varying vec2 v_texCoord;
-void main() {
-    gl_Position = u_MVPMatrix * a_position;
-    v_texCoord = a_texCoord;
-}
-)";
-
-const char* const kPositionTextureFragment = R"(
-precision mediump float;
-varying vec2 v_texCoord;
-uniform sampler2D CC_Texture0;
-void main() {
-    gl_FragColor = texture2D(CC_Texture0, v_texCoord);
-}
-)";
 
 GLProgram* buildProgram(const char* vertexSource, const char* fragmentSource) {
     GLProgram* program = GLProgram::createWithSources(vertexSource, fragmentSource);
@@ -71,17 +33,17 @@ ShaderCache::ShaderCache() : state_(new State) {}
 void ShaderCache::loadDefaultPrograms() {
     struct Standard {
         const char* name;
-        const char* vertex;
-        const char* fragment;
+        int inputs;
     };
     const Standard standards[] = {
-        {kPositionTextureColor, GLProgram::standardVertexSource(), GLProgram::standardFragmentSource()},
-        {kPositionColor, kPositionColorVertex, kPositionColorFragment},
-        {kPositionTexture, kPositionTextureVertex, kPositionTextureFragment},
+        {kPositionTextureColor, StandardShaders::kColor | StandardShaders::kTexture},
+        {kPositionColor, StandardShaders::kColor},
+        {kPositionTexture, StandardShaders::kTexture},
     };
     for (const Standard& s : standards) {
         if (getProgram(s.name)) continue;
-        GLProgram* program = buildProgram(s.vertex, s.fragment);
+        GLProgram* program =
+            buildProgram(StandardShaders::vertexSource(s.inputs), StandardShaders::fragmentSource(s.inputs));
         if (!program) {
             HW_LOGE("shader cache: the standard program %s cannot be built", s.name);
             continue;
