@@ -36,6 +36,9 @@ constexpr double kLaundryBound = 240;
 // The market set: about 4 s before the shop opens, up to fifteen goods to the car, the fridge's five and
 // the 2 s before the end; the bot takes about half a minute.
 constexpr double kMarketBound = 120;
+// The kitchen set's own waits (trays, rinses, carrying, three finishes) take about a minute; the bot about
+// two on a 4:3 screen.
+constexpr double kKitchenBound = 360;
 
 // Runs frames, the bot after each, until it is done, stuck or `limit` seconds have passed; `each` (when
 // given) runs after every frame too.
@@ -290,25 +293,65 @@ TEST_P(AutoplayScreenTest, TheBotFinishesTheMarketSet) {
     botFinishesTheMarketSet(GetParam());
 }
 
-// The market set on the screen shapes of the move-area table too (phones from 16:9 to 20:9, square,
-// portrait, iPad HD), where its goods' move areas and targets are checked.
+// The screen shapes of the move-area table (phones from 16:9 to 20:9, square, portrait, iPad HD), where
+// every item's move area and target are checked.
+const Screen kMoveAreaShapes[] = {
+    Screen{"4_3", 1024, 768, engine::Application::kPlatformAndroid, 0},
+    Screen{"16_9", 1920, 1080, engine::Application::kPlatformAndroid, 0},
+    Screen{"18_9", 2160, 1080, engine::Application::kPlatformAndroid, 0},
+    Screen{"19_5_9", 2340, 1080, engine::Application::kPlatformAndroid, 0},
+    Screen{"20_9", 2400, 1080, engine::Application::kPlatformAndroid, 0},
+    Screen{"1_1", 1080, 1080, engine::Application::kPlatformAndroid, 0},
+    Screen{"3_4_portrait", 1536, 2048, engine::Application::kPlatformAndroid, 0},
+    Screen{"ipad_hd", 2048, 1536, engine::Application::kPlatformIPad, 1},
+};
+
+// The market set on them too.
 class AutoplayMarketShapeTest : public testing::TestWithParam<Screen> {};
 
 TEST_P(AutoplayMarketShapeTest, TheBotFinishesTheMarketSet) {
     botFinishesTheMarketSet(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MoveAreaShapes, AutoplayMarketShapeTest,
-    testing::Values(Screen{"4_3", 1024, 768, engine::Application::kPlatformAndroid, 0},
-                    Screen{"16_9", 1920, 1080, engine::Application::kPlatformAndroid, 0},
-                    Screen{"18_9", 2160, 1080, engine::Application::kPlatformAndroid, 0},
-                    Screen{"19_5_9", 2340, 1080, engine::Application::kPlatformAndroid, 0},
-                    Screen{"20_9", 2400, 1080, engine::Application::kPlatformAndroid, 0},
-                    Screen{"1_1", 1080, 1080, engine::Application::kPlatformAndroid, 0},
-                    Screen{"3_4_portrait", 1536, 2048, engine::Application::kPlatformAndroid, 0},
-                    Screen{"ipad_hd", 2048, 1536, engine::Application::kPlatformIPad, 1}),
-    [](const testing::TestParamInfo<Screen>& screen) { return std::string(screen.param.name); });
+INSTANTIATE_TEST_SUITE_P(MoveAreaShapes, AutoplayMarketShapeTest, testing::ValuesIn(kMoveAreaShapes),
+                         [](const testing::TestParamInfo<Screen>& screen) {
+                             return std::string(screen.param.name);
+                         });
+
+// The kitchen set: foods and plates dropped, the towel and three sponges rubbed, dishes dragged into a
+// sink whose rectangle follows the screen's width (on wide screens a dish arrives already inside it).
+void botFinishesTheKitchenSet(const Screen& screen) {
+    GameHarness::Options options;
+    options.width = screen.width;
+    options.height = screen.height;
+    options.platform = screen.platform;
+    GameHarness game(options);
+    ASSERT_EQ(resourceType, screen.resourceType);
+    AutoplayBot bot({1, AutoplayBot::pageOfSet("kitchen")});
+    play(game, bot, kKitchenBound, [] {});
+    EXPECT_TRUE(bot.isDone()) << bot.report();
+    EXPECT_EQ(bot.setsFinished(), 1);
+    int putDishLayerFinish = 0;
+    for (const GameHarness::Posted& posted : game.notifications())
+        putDishLayerFinish += posted.name == GameNotifications::putDishLayerFinish;
+    EXPECT_EQ(putDishLayerFinish, 1);
+}
+
+TEST_P(AutoplayScreenTest, TheBotFinishesTheKitchenSet) {
+    botFinishesTheKitchenSet(GetParam());
+}
+
+// And on the screen shapes of the move-area table, where the kitchen's move areas and targets are checked.
+class AutoplayKitchenShapeTest : public testing::TestWithParam<Screen> {};
+
+TEST_P(AutoplayKitchenShapeTest, TheBotFinishesTheKitchenSet) {
+    botFinishesTheKitchenSet(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(MoveAreaShapes, AutoplayKitchenShapeTest, testing::ValuesIn(kMoveAreaShapes),
+                         [](const testing::TestParamInfo<Screen>& screen) {
+                             return std::string(screen.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, AutoplayScreenTest,
