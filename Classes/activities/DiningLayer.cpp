@@ -37,7 +37,7 @@ constexpr float kSlideSeconds = 0.3f;
 
 // The standard move area of this layer's items.
 engine::Rect moveArea() {
-    return engine::Rect(hd(0, 60), engine::Size(screenSize.width, screenSize.height * 0.8f));
+    return layerToWorld(engine::Rect(hd(0, 60), engine::Size(screenSize.width, screenSize.height * 0.8f)));
 }
 
 void playSound(const char* path) {

@@ -88,7 +88,7 @@ void PutDishLayer::initPutDish() {
     TargetRectMoveItem* plate = TargetRectMoveItem::create(
         Util::getContentFilePath(Util::numberedName("put_plate/plate_%d_1.png", k + 1)).c_str());
     plate->setTouchable(true);
-    plate->setMoveRect(hd(engine::Rect(75, 90, 898, 634)));
+    plate->setMoveRect(designRectToWorld(75, 90, 898, 634));
     plate->setPosition(hd(kOffstage));
     addChild(plate, 0);
     if (auto* place = static_cast<engine::Sprite*>(getChildByTag(k)))

@@ -83,7 +83,7 @@ bool WashDishLayer::init() {
         sponge->setStartLocation(place);
         sponge->setTouchEndHandleType(2);
         sponge->setMovingSoundEffect("Sounds/kitchen/wash_dish.mp3");
-        sponge->setMoveRect(hd(engine::Rect(0, 126, 1300, 517)));
+        sponge->setMoveRect(designRectToWorld(0, 126, 1300, 517));
         sponge->setTag(i - 1);
         addChild(sponge, 0);
         sponges_[static_cast<size_t>(i - 1)] = sponge;
@@ -124,7 +124,8 @@ void WashDishLayer::initWashDish() {
     TargetRectMoveItem* dish = TargetRectMoveItem::create(
         Util::getContentFilePath(Util::numberedName("wash_dishes/plate_%d.png", k + 1)).c_str());
     dish->setTouchable(true);
-    dish->setMoveRect(engine::Rect(hd(0, 80), engine::Size(screenSize.width, screenSize.height * 0.65f)));
+    dish->setMoveRect(
+        layerToWorld(engine::Rect(hd(0, 80), engine::Size(screenSize.width, screenSize.height * 0.65f))));
     dish->setPosition(hd(kOffstage));
     addChild(dish, 0);
     dishHandlers_[static_cast<size_t>(k)].init(dish, sinkArea());

@@ -15,6 +15,7 @@
 #include "kit/TargetRectMoveItem.h"
 #include "scenes/ChoreScene.h"
 #include "scenes/CleanScene.h"
+#include "scenes/KitchenScene.h"
 #include "scenes/MarketScene.h"
 #include "shell/DesignSpace.h"
 #include "shell/GameNotifications.h"
@@ -61,6 +62,7 @@ struct ItemRow {
     // touchable item from it that has a target: the one a child can play now, when the game draws it.
     const char* picture;
     Reach reach;
+    double before = 0;  // seconds in the stage before the posts
 };
 
 std::vector<const char*> times(int n, const char* name) {
@@ -84,6 +86,33 @@ const ItemRow kItems[] = {
      1.2,
      "vegetables/put_vegetables/",
      Reach::DropArea},
+    {"dining food (the first served)", &KitchenScene::scene, 1, {}, 1.0, "dining_table/", Reach::Drop},
+    {"washing dish (the first brought)", &KitchenScene::scene, 2, {}, 1.2, "wash_dishes/", Reach::DropArea},
+    {"washing sponge 1",
+     &KitchenScene::scene,
+     2,
+     {names::spongeNotice},
+     0.5,
+     "wash_dishes/sponge_1.png",
+     Reach::Rub,
+     1.2},
+    {"washing sponge 2",
+     &KitchenScene::scene,
+     2,
+     {names::spongeNotice},
+     0.5,
+     "wash_dishes/sponge_2.png",
+     Reach::Rub,
+     1.2},
+    {"washing sponge 3",
+     &KitchenScene::scene,
+     2,
+     {names::spongeNotice},
+     0.5,
+     "wash_dishes/sponge_3.png",
+     Reach::Rub,
+     1.2},
+    {"shelving plate (the first brought)", &KitchenScene::scene, 3, {}, 1.0, "put_plate/", Reach::Drop},
 };
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -155,6 +184,7 @@ TEST_P(MoveAreaTest, EveryItemStartsInsideItsMoveAreaAndCanReachItsTarget) {
         for (int i = 1; i < row.stage; ++i)
             game.post(chores->getStages()[static_cast<size_t>(i - 1)].doneNotification);
         game.step();
+        game.advance(row.before);
         for (const char* name : row.posts) game.post(name);
         game.advance(row.settle);
         TargetRectMoveItem* item = findItem(game, row.picture);
