@@ -75,9 +75,9 @@ public:
             const int left = static_cast<int>(std::lround(x)) + g->bitmap_left;
             const int top = static_cast<int>(std::lround(baseline)) - g->bitmap_top;
             // Grey levels from outlines, one bit a pixel from a bitmap font's strikes; other kinds (colour
-            // emoji) are not drawn rather than misread.
+            // emoji), and a damaged font's glyph with a size but no pixels, are not drawn rather than misread.
             const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
-            if (!mono && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
+            if ((!mono && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) || !bitmap.buffer) {
                 x += g->advance.x / 64.0f;
                 continue;
             }

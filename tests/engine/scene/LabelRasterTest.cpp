@@ -32,4 +32,14 @@ TEST(LabelRasterTest, ABitmapFontsGlyphIsCopiedBitForBit) {
     engine::AutoreleasePool::getInstance()->drain();
 }
 
+TEST(LabelRasterTest, AGlyphWithASizeButNoPixelsDrawsNothingAndIsNoCrash) {
+    // A damaged font (found by fuzzing) whose glyphs come with rows and a width but no pixel buffer.
+    auto* face = engine::FontFaceCache::getInstance()->faceFor(std::string(HOUSEWORK_TEST_DATA) +
+                                                               "/fonts/glyph-without-pixels.ttf");
+    ASSERT_NE(face, nullptr);
+    for (const char* text : {"A\xc3\xa9?", "Yo ok\nq"})
+        Label::rasterize(face, text, 12, engine::Size(14, 30), Label::HAlign::Right, Label::VAlign::Bottom);
+    engine::AutoreleasePool::getInstance()->drain();
+}
+
 }  // namespace
