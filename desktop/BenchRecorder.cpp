@@ -49,18 +49,21 @@ std::string BenchRecorder::json(int width, int height) const {
     for (size_t i = 0; i < stages_.size(); ++i) {
         const std::vector<Sample>& samples = stages_[i].samples;
         const std::vector<double> times = column(samples, [](const Sample& s) { return s.frameMs; });
+        const std::vector<double> cpu = column(samples, [](const Sample& s) { return s.cpuMs; });
         const std::vector<double> live = column(samples, [](const Sample& s) { return s.liveNodes; });
         const std::vector<double> bytes = column(samples, [](const Sample& s) { return s.textureBytes; });
         out += i ? "," : "";
-        out += "\n  {\"stage\":\"" + stages_[i].name + "\",\"frames\":" + std::to_string(samples.size()) +
-               ",\"frameMs\":{\"median\":" + number(percentile(times, 0.5)) +
-               ",\"p95\":" + number(percentile(times, 0.95)) + ",\"max\":" + number(percentile(times, 1.0)) +
-               "}" + ",\"drawCalls\":" +
-               medianAndMax(column(samples, [](const Sample& s) { return s.drawCalls; })) +
-               ",\"quads\":" + medianAndMax(column(samples, [](const Sample& s) { return s.quads; })) +
-               ",\"textureSwitches\":" +
-               medianAndMax(column(samples, [](const Sample& s) { return s.textureSwitches; })) +
-               ",\"liveNodes\":" + medianAndMax(live) + ",\"textureBytes\":" + medianAndMax(bytes) + "}";
+        out +=
+            "\n  {\"stage\":\"" + stages_[i].name + "\",\"frames\":" + std::to_string(samples.size()) +
+            ",\"frameMs\":{\"median\":" + number(percentile(times, 0.5)) +
+            ",\"p95\":" + number(percentile(times, 0.95)) + ",\"max\":" + number(percentile(times, 1.0)) +
+            "}" + ",\"cpuMs\":{\"median\":" + number(percentile(cpu, 0.5)) +
+            ",\"p95\":" + number(percentile(cpu, 0.95)) + ",\"max\":" + number(percentile(cpu, 1.0)) + "}" +
+            ",\"drawCalls\":" + medianAndMax(column(samples, [](const Sample& s) { return s.drawCalls; })) +
+            ",\"quads\":" + medianAndMax(column(samples, [](const Sample& s) { return s.quads; })) +
+            ",\"textureSwitches\":" +
+            medianAndMax(column(samples, [](const Sample& s) { return s.textureSwitches; })) +
+            ",\"liveNodes\":" + medianAndMax(live) + ",\"textureBytes\":" + medianAndMax(bytes) + "}";
     }
     out += "\n]}\n";
     return out;

@@ -17,6 +17,9 @@ public:
         unsigned int textureSwitches = 0;
         size_t liveNodes = 0;
         size_t textureBytes = 0;
+        // The main thread's own processor time in the frame: what the engine and the game cost, whatever
+        // else the machine is doing (the software rasterizer's threads are not in it).
+        double cpuMs = 0;
     };
 
     // One frame of `stage`.

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "autoplay/AutoplayBot.h"
 #include "autoplay/ScreenSurvey.h"
@@ -22,6 +23,12 @@ namespace {
 double wallMs() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -49,11 +56,11 @@ ToolLoop::Stop ToolLoop::run() {
         const bool capture = forStoryboard || (settings_.captureLastFrame && last);
         const bool draw = capture || settings_.drawEveryFrame || tools_.bench;
 
-        const double start = wallMs();
+        const double start = wallMs(), startCpu = threadCpuMs();
         loop_.step(draw, capture);
         // The software renderer draws on its own threads: a frame is done when they are.
         if (tools_.bench) glFinish();
-        const double frameMs = wallMs() - start;
+        const double frameMs = wallMs() - start, cpuMs = threadCpuMs() - startCpu;
         const double now = loop_.elapsed();
         const ScreenSurvey survey = ScreenSurvey::take();
 
@@ -67,7 +74,7 @@ ToolLoop::Stop ToolLoop::run() {
             tools_.bench->record(
                 survey.stageName(),
                 {frameMs, stats.drawCalls, stats.quads, stats.textureSwitches, engine::Node::liveNodeCount(),
-                 engine::TextureCache::getInstance()->getTotalMemoryBytes()});
+                 engine::TextureCache::getInstance()->getTotalMemoryBytes(), cpuMs});
         }
         if (tools_.storyboard) tools_.storyboard->look(survey, now);
         // The storyboard's first picture shows the game as it opened: the bot's first touch waits for it.
