@@ -40,7 +40,8 @@ public:
     // Runs the launch: calls applicationDidFinishLaunching (the platform backend runs the frames).
     bool launch();
 
-    // Platform code: Linux by default; overridable (--platform) so launch rules can be exercised.
+    // Platform code: Linux by default, Web in the browser build; overridable (--platform) so launch rules
+    // can be exercised.
     int getTargetPlatform() const;
     void setTargetPlatform(int code);
     // From the locale (LANG / LC_ALL / LC_MESSAGES: "fr_FR.UTF-8" -> French), overridable (--lang fr).
@@ -57,7 +58,11 @@ public:
     Application& operator=(const Application&) = delete;
 
 private:
+#if defined(__EMSCRIPTEN__)
+    int targetPlatform_ = kPlatformWeb;
+#else
     int targetPlatform_ = kPlatformLinux;
+#endif
     LanguageType language_;
 };
 
