@@ -118,6 +118,10 @@ struct Parser {
         app.add_flag(
             "--trace", options.trace,
             "Print a line for every notification, scene, activity, dialog and sound (to the log with --log)");
+        app.add_option(
+               "--memory-log", options.memoryLog,
+               "After each scene change, write the frame, scene, live objects and resident KiB to FILE")
+            ->type_name("FILE");
         app.add_option("--sets", options.sets, "Autoplay: stop after N chore sets (round again after four)")
             ->type_name("N")
             ->check(quiet(CLI::Range(1, 1000000)));

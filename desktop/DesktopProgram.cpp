@@ -11,6 +11,7 @@
 #include "desktop/BenchRecorder.h"
 #include "desktop/GameTrace.h"
 #include "desktop/InputRecorder.h"
+#include "desktop/MemoryLog.h"
 #include "desktop/PngWriter.h"
 #include "desktop/ReplayPlayer.h"
 #include "desktop/Storyboard.h"
@@ -163,9 +164,18 @@ int DesktopProgram::run(const Options& requested) {
         }
     }
     // Between frames: what the last frame changed on screen, then the input due before the next one.
-    if (trace || player) {
-        loop.setInputSource([&trace, &player](engine::FrameLoop& running) {
+    std::optional<MemoryLog> memoryLog;
+    if (!options.memoryLog.empty()) {
+        memoryLog.emplace(options.memoryLog);
+        if (!memoryLog->open()) {
+            director->reset();
+            return 1;
+        }
+    }
+    if (trace || player || memoryLog) {
+        loop.setInputSource([&trace, &player, &memoryLog](engine::FrameLoop& running) {
             if (trace) trace->look();
+            if (memoryLog) memoryLog->look(running.framesRun());
             if (player) player->deliver(running.framesRun());
         });
     }

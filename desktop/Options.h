@@ -22,11 +22,12 @@ struct Options {
     bool autoplay = false;
     std::string storyboard;
     bool bench = false;
-    std::string record;    // write the input to this replay file
-    std::string replay;    // play the input of this replay file
-    bool trace = false;    // one line per game event
-    int sets = 0;          // chore sets the bot plays (0: all)
-    std::string startSet;  // chore set the bot starts with ("": from the home screen)
+    std::string record;     // write the input to this replay file
+    std::string replay;     // play the input of this replay file
+    bool trace = false;     // one line per game event
+    std::string memoryLog;  // after each scene change: live objects and resident memory to this file
+    int sets = 0;           // chore sets the bot plays (0: all)
+    std::string startSet;   // chore set the bot starts with ("": from the home screen)
 };
 
 }  // namespace desktop
