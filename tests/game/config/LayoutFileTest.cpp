@@ -230,10 +230,10 @@ std::optional<engine::Size> pictureSize(const std::string& path) {
 }
 
 // The layout files are made by the art build from the source that draws the pictures; this checks
-// them against the pictures as rendered: each named picture exists in both sets, the goods on the
-// desk stand on the desk and apart, and in the fridge each drop area holds its good's whole picture
-// and no two goods (nor the fridge's fixed milk and tins, the car, a good hopping out of it) take the
-// same room.
+// them against the pictures as rendered: each named picture exists in both sets, each pick-up sound is
+// one of the market's, the goods on the desk stand on the desk and apart, and in the fridge each drop
+// area holds its good's whole picture and no two goods (nor the fridge's fixed milk and tins, the car, a
+// good hopping out of it) take the same room.
 TEST(LayoutFileTest, TheGamesFilesMatchTheirPictures) {
     const std::string resources = std::string(HOUSEWORK_SOURCE_DIR) + "/Resources/";
     struct Placed {
@@ -248,6 +248,8 @@ TEST(LayoutFileTest, TheGamesFilesMatchTheirPictures) {
                 EXPECT_TRUE(pictureSize(resources + "Content/" + folder + name)) << name;
                 EXPECT_TRUE(std::filesystem::exists(resources + "Content-HD/" + folder + name)) << name;
             }
+            // Picking a good up sounds like the market.
+            EXPECT_TRUE(c.selectEffect.starts_with("Sounds/purchase/")) << c.selectEffect;
             if (auto size = pictureSize(resources + "Content/" + folder + c.stillName))
                 placed.push_back({c.stillName, placeOf(c.x, c.y, *size)});
         }
