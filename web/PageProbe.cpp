@@ -31,7 +31,8 @@ std::string PageProbe::screenJson() {
     const autoplay::ScreenSurvey survey = autoplay::ScreenSurvey::take();
     std::string json = "{\"stage\": \"" + survey.stageName() + "\"";
     if (const SelectScene* selection = survey.selection())
-        json += ", \"page\": " + std::to_string(selection->getCurrentPage());
+        json += ", \"page\": " + std::to_string(selection->getCurrentPage()) +
+                ", \"ready\": " + (selection->isTouchRegistered() ? "true" : "false");
     json += ", \"buttons\": {";
     if (const MainScene* home = survey.home(); home && home->getMenu()) {
         const struct {

@@ -86,7 +86,8 @@ class PageTest(unittest.TestCase):
                     b.tap(*play)
                 selection = b.wait_stage(lambda s: s == "SelectScene", 20, "the selection")
                 # It opens on the last page and scrolls to the one it was made for before it takes touches.
-                time.sleep(2.5)
+                b.wait_for("window.houseworkScreen().ready", 20, "the selection to take touches")
+                b.frames(10)
                 page = b.screen()["page"]
                 before = b.screenshot()
                 self.shoot(f"selection-{label}")
@@ -148,7 +149,8 @@ class PageTest(unittest.TestCase):
         home = b.wait_stage(lambda s: s == "MainScene", 30, "the home screen")
         b.tap(*home["buttons"]["play"])
         b.wait_stage(lambda s: s == "SelectScene", 20, "the selection")
-        time.sleep(2.5)
+        b.wait_for("window.houseworkScreen().ready", 20, "the selection to take touches")
+        b.frames(10)
         before = b.screenshot()
         b.js("window.houseworkLoseContext = document.getElementById('canvas').getContext('webgl')"
              ".getExtension('WEBGL_lose_context'); window.houseworkLoseContext.loseContext();")
@@ -260,7 +262,7 @@ class PageTest(unittest.TestCase):
                 home = b.wait_stage(lambda s: s == "MainScene", 30, "the home screen")
                 b.tap(*home["buttons"]["play"])
                 b.wait_stage(lambda s: s == "SelectScene", 20, "the selection")
-                time.sleep(2.5)
+                b.wait_for("window.houseworkScreen().ready", 20, "the selection to take touches")
                 if how == "Escape":
                     b.press_key("Escape", "Escape")
                 else:
