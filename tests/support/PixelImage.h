@@ -1,11 +1,12 @@
 #pragma once
-// A small picture made in memory from a function of its pixels, for tests.
+// Small pictures and textures made in memory from a function of their pixels, for tests.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
 
 namespace testimage {
 
@@ -26,6 +27,11 @@ inline engine::Image* makeImage(int w, int h, const PixelFn& pixel) {
         }
     }
     return engine::Image::createWithRGBA(w, h, px.data());
+}
+
+// An autoreleased w x h texture of one colour.
+inline engine::Texture2D* solidTexture(engine::Color4B c, int w = 8, int h = 8) {
+    return engine::Texture2D::createWithImage(makeImage(w, h, [c](int, int) { return c; }));
 }
 
 }  // namespace testimage

@@ -16,22 +16,13 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "support/DrawFrame.h"
+#include "support/PixelImage.h"
 #include "support/TempDir.h"
 
 using namespace engine;
+using testimage::solidTexture;
 
 namespace {
-
-Texture2D* solidTexture(Color4B c, int w, int h) {
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = c.r;
-        px[i + 1] = c.g;
-        px[i + 2] = c.b;
-        px[i + 3] = c.a;
-    }
-    return Texture2D::createWithImage(Image::createWithRGBA(w, h, px.data()));
-}
 
 bool isColor(const uint8_t* p, Color4B c) {
     auto near = [](int a, int b) { return a - b <= 2 && b - a <= 2; };

@@ -14,21 +14,12 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "support/DrawFrame.h"
+#include "support/PixelImage.h"
 
 using namespace engine;
+using testimage::solidTexture;
 
 namespace {
-
-Texture2D* solidTexture(Color4B c, int w = 8, int h = 8) {
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = c.r;
-        px[i + 1] = c.g;
-        px[i + 2] = c.b;
-        px[i + 3] = c.a;
-    }
-    return Texture2D::createWithImage(Image::createWithRGBA(w, h, px.data()));
-}
 
 class RendererGLTest : public testing::Test {
 protected:

@@ -10,36 +10,20 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/LayerColor.h"
 #include "support/DrawFrame.h"
+#include "support/PixelImage.h"
 
 using namespace engine;
+using testimage::solidTexture;
 
 namespace {
 
 // A w x h texture: left half red, right half blue, top row of each column green (to see rows' order).
 Texture2D* markedTexture(int w, int h) {
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-            const bool top = y < h / 4;
-            p[0] = !top && x < w / 2 ? 255 : 0;
-            p[1] = top ? 255 : 0;
-            p[2] = !top && x >= w / 2 ? 255 : 0;
-            p[3] = 255;
-        }
-    }
-    return Texture2D::createWithImage(Image::createWithRGBA(w, h, px.data()));
-}
-
-Texture2D* solidTexture(Color4B c, int w = 8, int h = 8) {
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = c.r;
-        px[i + 1] = c.g;
-        px[i + 2] = c.b;
-        px[i + 3] = c.a;
-    }
-    return Texture2D::createWithImage(Image::createWithRGBA(w, h, px.data()));
+    return Texture2D::createWithImage(testimage::makeImage(w, h, [w, h](int x, int y) {
+        const bool top = y < h / 4;
+        return Color4B{static_cast<uint8_t>(!top && x < w / 2 ? 255 : 0), static_cast<uint8_t>(top ? 255 : 0),
+                       static_cast<uint8_t>(!top && x >= w / 2 ? 255 : 0), 255};
+    }));
 }
 
 void expectColor(const Color4B& got, const Color4B& want, int tolerance, const char* where) {
