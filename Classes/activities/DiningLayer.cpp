@@ -59,20 +59,23 @@ bool DiningLayer::init() {
     }
     for (int k = 1; k <= kFoodCount; ++k) {
         engine::Sprite* spot = Util::getContentSprite(Util::numberedName("dining_table/food_%d_1.png", k));
-        if (!spot) return false;
+        // A picture that cannot be loaded leaves its place blank; the chore still plays.
+        if (!spot) {
+            spot = engine::Sprite::create();
+            spot->setContentSize(hd(engine::Size(160, 130)));  // a food's size, still its target
+        }
         spot->setPosition(hd(kFoodSpots[k - 1]));
         addChild(spot, 0);
         foodSpots_[static_cast<size_t>(k - 1)] = spot;
     }
     initTray();
-    if (!trayHand_) return false;
     showTary(nullptr);
     return true;
 }
 
 void DiningLayer::initTray() {
     trayHand_ = Util::getContentSprite("wash_dishes/hand.png");
-    if (!trayHand_) return;
+    if (!trayHand_) trayHand_ = engine::Sprite::create();  // an unloadable hand: the tray still comes
     trayHand_->setPosition(hd(kOffstage));
     addChild(trayHand_, 1);
     if (engine::Sprite* tray = Util::getContentSprite("dining_table/tray_plate.png")) {

@@ -46,7 +46,7 @@ bool PutDishLayer::init() {
     runAction(engine::Sequence::create(engine::DelayTime::create(0.4f),
                                        engine::CallFunc::create([this] { showHand(nullptr); })));
     carrierHand_ = Util::getContentSprite("wash_dishes/hand.png");
-    if (!carrierHand_) return false;
+    if (!carrierHand_) carrierHand_ = engine::Sprite::create();  // an unloadable hand: the plates still come
     carrierHand_->setPosition(hd(kOffstage));
     addChild(carrierHand_, 0);
     return true;
@@ -55,7 +55,11 @@ bool PutDishLayer::init() {
 void PutDishLayer::initDishOnDesk() {
     for (int k = 1; k <= kPlateCount; ++k) {
         engine::Sprite* place = Util::getContentSprite(Util::numberedName("put_plate/put_plate_%d.png", k));
-        if (!place) continue;
+        if (!place) {
+            // An unloadable outline leaves a blank place of a plate's size, still a target for its plate.
+            place = engine::Sprite::create();
+            place->setContentSize(hd(engine::Size(180, 180)));
+        }
         place->setAnchorPoint(Point(0.5f, 0));
         place->setPosition(hd(kPlaces[k - 1]) - Point(0, place->getContentSize().height * 0.5f));
         addChild(place, 0, k - 1);

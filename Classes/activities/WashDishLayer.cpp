@@ -52,7 +52,9 @@ bool WashDishLayer::init() {
     waterStream_ = Util::getContentSprite("wash_dishes/water_1.png");
     puddle_ = Util::getContentSprite("wash_dishes/waterlogging.png");
     carrierHand_ = Util::getContentSprite("wash_dishes/hand.png");
-    if (!faucet || !waterStream_ || !puddle_ || !carrierHand_) return false;
+    // A picture that cannot be loaded leaves its place blank; the chore still plays.
+    for (engine::Sprite** sprite : {&faucet, &waterStream_, &puddle_, &carrierHand_})
+        if (!*sprite) *sprite = engine::Sprite::create();
     faucet->setPosition(hd(kFaucet));
     addChild(faucet, 2);
     const engine::Size& tap = faucet->getContentSize();
