@@ -365,16 +365,17 @@ def bubble(k):
 
 # --- the plate cupboard -----------------------------------------------------------------
 
-SHELF_NOTE = ("660 x 560: the cupboard stands at (519, 453), x 189-849 and y 173-733; its lower board is "
+SHELF_NOTE = ("660 x 560: the cupboard hangs at (519, 453), x 189-849 and y 173-733; its lower board is "
               "at y 200 and its upper boards at y 410.5 (left) and 401.5 (right), where the places' "
               "bottom edges stand (table points less half a 180-point place)")
 
 
 def shelf():
-    body = shadow(330, 548, 320, 10)
-    # feet, body and the crown
-    for x in (40, 596):
-        body += rect(x, 528, 24, 24, C["wood_d"], 6, "stroke-width:4")
+    # It hangs on the wall (the floor of a background moves with the screen's shape, the wall does not
+    # end): a soft shadow on the wall behind it, and two brackets under it.
+    body = rect(18, 52, 640, 496, "#000000", 20, "fill-opacity:0.16;stroke:none")
+    for x in (70, 590):
+        body += path(f"M{x - 26} 530 L{x + 26} 530 L{x} 556 Z", C["wood_d"], "stroke-width:4")
     body += rect(6, 40, 648, 496, C["wood"], 20)
     body += path("M20 44 Q60 4 130 18 Q200 -6 330 10 Q460 -6 530 18 Q600 4 640 44 Z", C["wood_l"])
     body += circle(330, 22, 12, "yellow", "stroke-width:3.5")
@@ -386,7 +387,6 @@ def shelf():
         for top in (upper, 533):
             body += rect(x0 - 4, top, x1 - x0 + 8, 14, C["wood_l"], 4, "stroke-width:3.5")
             body += rect(x0, top + 14, x1 - x0, 6, "#000000", 0, "fill-opacity:0.12;stroke:none")
-        # a little cup hanging under the crown, away from the plates
     body += shine("M26 60 L26 180 Q34 110 60 60 Z", 0.4)
     return group(body)
 
@@ -485,15 +485,15 @@ def bg_wash():
 
 
 def bg_put_plate():
-    # The cupboard (its own picture) stands at (519, 453): x 189-849, y_svg 35-595,
-    # its feet on the floor at y_svg 595. The wall runs on above and beside it.
-    b = s.wallpaper(0, 600, "#fff0c9", "#ffd89b")
+    # The cupboard (its own picture) hangs on the wall at (519, 453): x 189-849,
+    # y_svg 35-595. The wall runs on behind it on every screen shape; the floor
+    # starts at y_svg 690, below the cupboard at 4:3 and out of sight on wide screens.
+    b = s.wallpaper(0, 690, "#fff0c9", "#ffd89b")
     b += s.window(40, 200, 110, 150, "green") + s.window(880, 200, 110, 150, "green")
-    b += s.skirting(600, "white")
-    b += s.planks(606, 790, "#e8a866", "#c4844a")
-    b += s.big_plant(70, 700, 0.8) + s.flower_pot(950, 700, 0.9)
-    return bg("bg_put_plate", "Kitchen corner for the plate cupboard: wallpaper, two windows at the sides, "
-              "floor from 600 where the cupboard stands", b)
+    b += s.skirting(690, "white")
+    b += s.planks(696, 790, "#e8a866", "#c4844a")
+    return bg("bg_put_plate", "Kitchen wall for the hanging plate cupboard: wallpaper, two windows at the sides, "
+              "the floor low enough to stay below the cupboard", b)
 
 
 def pictures():
