@@ -8,6 +8,8 @@
 #include "engine/event/NotificationCenter.h"
 #include "engine/event/TouchDispatcher.h"
 #include "engine/platform/Application.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/TextureCache.h"
@@ -127,6 +129,7 @@ void GLView::handleFocusLost() {
     centre->postNotification(EngineNotifications::willLoseFocus);
     // Before the host may take the drawing context away: render textures keep their pixels now.
     centre->postNotification(EngineNotifications::comeToBackground);
+    RenderTexture::keepPixelsOfAll();
     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
 }
 
@@ -136,10 +139,12 @@ void GLView::handleFocusGained() {
 }
 
 void GLView::handleContextRestored() {
+    GLStateCache::contextReplaced();
     Renderer* renderer = Director::getInstance()->getRenderer();
     renderer->invalidateStateCache();
     ShaderCache::getInstance()->reloadDefaultPrograms();
     TextureCache::getInstance()->reloadAllTextures();
+    RenderTexture::contextRestoredForAll();
     NotificationCenter::getInstance()->postNotification(EngineNotifications::comeToForeground);
     // Back to the default drawing state: nothing the renderer remembers of the old context holds.
     renderer->invalidateStateCache();

@@ -70,4 +70,17 @@ void GLStateCache::invalidate() {
     cache = {};
 }
 
+namespace {
+unsigned generation = 0;
+}
+
+unsigned GLStateCache::contextGeneration() {
+    return generation;
+}
+
+void GLStateCache::contextReplaced() {
+    ++generation;
+    cache = {};
+}
+
 }  // namespace engine

@@ -19,6 +19,11 @@ public:
     // Forget a deleted object so a new one with the same name is bound again.
     static void forgetTexture(GLuint texture);
     static void forgetProgram(GLuint program);
+    // Counts GL contexts: a new one begins when the old was lost. Names made in an earlier context are
+    // dead even where the new context has handed the same numbers out again, so holders compare this
+    // rather than asking glIsTexture and the like.
+    static unsigned contextGeneration();
+    static void contextReplaced();
     static void invalidate();
 };
 

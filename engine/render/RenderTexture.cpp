@@ -1,5 +1,6 @@
 #include "engine/render/RenderTexture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/Director.h"
@@ -35,11 +36,32 @@ RenderTexture* RenderTexture::create(int width, int height) {
     return rt;
 }
 
+namespace {
+// Every live render texture: each keeps its pixels across a context loss, whether or not it observes the
+// background notifications.
+std::vector<RenderTexture*>& everyRenderTexture() {
+    static std::vector<RenderTexture*> all;
+    return all;
+}
+}  // namespace
+
+void RenderTexture::keepPixelsOfAll() {
+    for (RenderTexture* rt : everyRenderTexture()) rt->saveForBackground();
+}
+
+void RenderTexture::contextRestoredForAll() {
+    for (RenderTexture* rt : everyRenderTexture())
+        if (rt->generation_ != GLStateCache::contextGeneration()) rt->restoreFromBackground();
+}
+
 RenderTexture::~RenderTexture() {
+    auto& all = everyRenderTexture();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
     NotificationCenter* center = NotificationCenter::getInstance();
     center->removeObserver(this, EngineNotifications::comeToBackground);
     center->removeObserver(this, EngineNotifications::comeToForeground);
-    if (framebuffer_) {
+    // A name from a lost context may be another object's now: leave it.
+    if (framebuffer_ && generation_ == GLStateCache::contextGeneration()) {
         GLuint name = framebuffer_;
         glDeleteFramebuffers(1, &name);
     }
@@ -68,6 +90,7 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat, D
     pixelsHigh_ = height;
     if (!makeFramebuffer()) return false;
     clear(0, 0, 0, 0);
+    everyRenderTexture().push_back(this);
 
     NotificationCenter* center = NotificationCenter::getInstance();
     center->addObserver(
@@ -92,6 +115,7 @@ bool RenderTexture::makeFramebuffer() {
         return false;
     }
     framebuffer_ = name;
+    generation_ = GLStateCache::contextGeneration();
     return true;
 }
 
@@ -189,16 +213,18 @@ void RenderTexture::saveForBackground() {
 }
 
 void RenderTexture::restoreFromBackground() {
-    if (backgroundPixels_.empty()) return;
     Texture2D* texture = getTexture();
-    GLuint framebuffer = framebuffer_;
-    if (glIsFramebuffer(framebuffer) && glIsTexture(texture->getName())) {
+    if (generation_ == GLStateCache::contextGeneration()) {
+        if (backgroundPixels_.empty()) return;
         GLStateCache::bindTexture2D(texture->getName());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixelsWide_, pixelsHigh_, GL_RGBA, GL_UNSIGNED_BYTE,
                         backgroundPixels_.data());
     } else {
-        // The context was lost with its objects: make them again around the kept pixels.
+        // The context was lost with its objects (their old names may now be other objects'): make them
+        // again around the kept pixels, or clear when none were kept.
+        if (backgroundPixels_.empty())
+            backgroundPixels_.assign(static_cast<size_t>(pixelsWide_) * pixelsHigh_ * 4, 0);
         Image* image = Image::createWithRGBA(pixelsWide_, pixelsHigh_, backgroundPixels_.data());
         framebuffer_ = 0;
         if (!image || !texture->reloadWithImage(image) || !makeFramebuffer()) {

@@ -47,6 +47,12 @@ public:
 
     void visit(Renderer* renderer) override;
 
+    // Before the host may take the GL context away (the GL view calls it at focus loss): every render
+    // texture reads its pixels back. After a new context (the GL view calls it): each whose objects died
+    // makes them again with those pixels. Observers of the background notifications or not.
+    static void keepPixelsOfAll();
+    static void contextRestoredForAll();
+
 protected:
     RenderTexture();
     Sprite* sprite_ = nullptr;
@@ -64,6 +70,8 @@ private:
     bool drawing_ = false;
     // Pixels kept while the application is in the background, rows bottom-up as GL holds them.
     std::vector<uint8_t> backgroundPixels_;
+    // The GL context the texture and framebuffer were made in.
+    unsigned generation_ = 0;
 };
 
 }  // namespace engine

@@ -86,7 +86,8 @@ struct Renderer::State {
     std::vector<Quad> quads;
     std::vector<Batch> batches;
     GLuint indexBuffer = 0;
-    GLuint vertexBuffer = 0;  // the browser's WebGL only: it draws from buffer objects alone
+    GLuint vertexBuffer = 0;         // the browser's WebGL only: it draws from buffer objects alone
+    unsigned buffersGeneration = 0;  // the GL context the buffers were made in
     bool loggedMissingProgram = false;
     float fallbackProjection[16] = {};
 };
@@ -417,9 +418,13 @@ bool Renderer::warmUpNext() {
 
 void Renderer::invalidateStateCache() {
     GLStateCache::invalidate();
-    // After a context loss the index buffer's name is dead: make a new one on the next flush.
-    if (state_->indexBuffer && !glIsBuffer(state_->indexBuffer)) state_->indexBuffer = 0;
-    if (state_->vertexBuffer && !glIsBuffer(state_->vertexBuffer)) state_->vertexBuffer = 0;
+    // After a context loss the buffers' names are dead (the new context may have given the same numbers
+    // to other objects): make new ones on the next flush.
+    if (state_->buffersGeneration != GLStateCache::contextGeneration()) {
+        state_->indexBuffer = 0;
+        state_->vertexBuffer = 0;
+        state_->buffersGeneration = GLStateCache::contextGeneration();
+    }
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/render/ShaderCache.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -87,9 +88,17 @@ const char* Scribble::fragmentSource() {
 
 Scribble::Scribble(Sprite* brushSprite) : brush(brushSprite) {
     safeRetain(brush);
+    // A new GL context rebuilds the brush program with its uniforms at zero: set them again.
+    TextureCache::getInstance()->addReloadListener(this, [this] {
+        setBrushAlphaTestValue(brushAlpha_);
+        setTargetAlphaTestValue(targetAlpha_);
+        setTargetSolid(solid_);
+        setBrushTexSize();
+    });
 }
 
 Scribble::~Scribble() {
+    TextureCache::getInstance()->removeReloadListener(this);
     safeRelease(brush);
 }
 
@@ -146,17 +155,20 @@ GLProgram* Scribble::useProgram(const char* operation) const {
 
 void Scribble::setBrushAlphaTestValue(float value) {
     checkAlpha(value, __func__, __LINE__);
+    brushAlpha_ = value;
     if (GLProgram* program = useProgram(__func__))
         glUniform1f(program->getUniformLocation(kBrushAlpha), value);
 }
 
 void Scribble::setTargetAlphaTestValue(float value) {
     checkAlpha(value, __func__, __LINE__);
+    targetAlpha_ = value;
     if (GLProgram* program = useProgram(__func__))
         glUniform1f(program->getUniformLocation(kTargetAlpha), value);
 }
 
 void Scribble::setTargetSolid(bool solid) {
+    solid_ = solid;
     if (GLProgram* program = useProgram(__func__))
         glUniform1i(program->getUniformLocation(kSolid), solid ? 1 : 0);
 }

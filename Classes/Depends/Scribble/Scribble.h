@@ -100,4 +100,8 @@ private:
 
     engine::Sprite* brush;
     ScribbleBrushType brushType = ScribbleBrushTypePaint;
+    // The brush program's settings, kept to be set again in a new GL context.
+    float brushAlpha_ = 0;
+    float targetAlpha_ = 0.1f;
+    bool solid_ = true;
 };

@@ -168,6 +168,26 @@ bool HeadlessBackend::resize(const Size& pixelSize) {
     return true;
 }
 
+bool HeadlessBackend::replaceContext() {
+    if (!context_) return false;
+    auto display = static_cast<EGLDisplay>(display_);
+    const int width = width_, height = height_;
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display, static_cast<EGLContext>(context_));
+    context_ = nullptr;
+    framebuffer_ = colorbuffer_ = 0;  // died with the context
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    EGLContext context =
+        eglCreateContext(display, static_cast<EGLConfig>(config_), EGL_NO_CONTEXT, contextAttributes);
+    if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+        HW_LOGE("headless: cannot make a new GL context (0x%x)", eglGetError());
+        if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
+        return false;
+    }
+    context_ = context;
+    return makeFramebuffer(width, height);
+}
+
 void HeadlessBackend::close() {
     if (!display_) return;
     auto display = static_cast<EGLDisplay>(display_);

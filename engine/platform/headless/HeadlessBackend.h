@@ -30,6 +30,10 @@ public:
     bool isOpen() const { return context_ != nullptr; }
     // Changes the offscreen framebuffer's size (the context stays).
     bool resize(const Size& pixelSize);
+    // Destroys the GL context with every object in it and makes a new one (with a new offscreen
+    // framebuffer of the same size), as a phone does when the app's surface goes away and comes back. The
+    // caller then tells the GL view (handleContextRestored).
+    bool replaceContext();
     // The last drawn frame's raw RGBA pixels, rows top to bottom (width * height * 4 bytes).
     std::vector<uint8_t> readPixels() const;
     // Bits per channel of the chosen EGL config (red, green, blue, alpha).
