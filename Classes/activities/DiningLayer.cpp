@@ -35,7 +35,7 @@ const Point kOnTray(870, 375.5f);
 const Point kHandBesideTowel(1000, 375.5f);
 constexpr float kSlideSeconds = 0.3f;
 
-// The standard move area of this layer's items.
+// The standard move area of this layer's items, in world points.
 engine::Rect moveArea() {
     return layerToWorld(engine::Rect(hd(0, 60), engine::Size(screenSize.width, screenSize.height * 0.8f)));
 }

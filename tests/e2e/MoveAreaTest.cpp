@@ -17,6 +17,7 @@
 #include "scenes/CleanScene.h"
 #include "scenes/KitchenScene.h"
 #include "scenes/MarketScene.h"
+#include "scenes/WashScene.h"
 #include "shell/DesignSpace.h"
 #include "shell/GameNotifications.h"
 #include "support/GameHarness.h"
@@ -58,8 +59,9 @@ struct ItemRow {
     int stage;                       // 1-based; the stages before it are passed by their done names
     std::vector<const char*> posts;  // posted in the stage, in order, to bring the item on
     double settle;                   // seconds for the item to come to rest after that
-    // The item's content picture: tells it from the others. A folder (ending in '/') stands for the first
-    // touchable item from it that has a target: the one a child can play now, when the game draws it.
+    // The item's content picture: tells it from the others. A folder (ending in '/') or a numbered family
+    // (ending in '_') stands for the first touchable item of it that has a target: the one a child can play
+    // now, when the game draws it or brings one at a time.
     const char* picture;
     Reach reach;
     double before = 0;  // seconds in the stage before the posts
@@ -69,7 +71,7 @@ std::vector<const char*> times(int n, const char* name) {
     return std::vector<const char*>(static_cast<size_t>(n), name);
 }
 
-// One line per item. The next activities add theirs here.
+// One line per item (or per family of items that come one at a time, see `picture`).
 const ItemRow kItems[] = {
     {"bedroom ball 1", &CleanScene::scene, 1, {}, 3.5, "bedroom/spitball_1.png", Reach::Drop},
     {"bedroom ball 2", &CleanScene::scene, 1, {}, 3.5, "bedroom/spitball_2.png", Reach::Drop},
@@ -78,6 +80,13 @@ const ItemRow kItems[] = {
     {"bedroom mop", &CleanScene::scene, 1, times(4, names::bedroomPickCount), 1.0, "bedroom/mop.png",
      Reach::Rub},
     {"kitchen towel", &CleanScene::scene, 2, {}, 1.0, "dining_table/towel.png", Reach::Rub},
+    {"dining food on the tray", &KitchenScene::scene, 1, {}, 3.0, "dining_table/food_", Reach::Drop},
+    {"dish on the hand", &KitchenScene::scene, 2, {}, 3.0, "wash_dishes/plate_", Reach::DropArea},
+    {"plate on the hand", &KitchenScene::scene, 3, {}, 3.0, "put_plate/plate_", Reach::Drop},
+    {"laundry dirty clothes", &WashScene::scene, 1, {}, 4.0, "washing_place/dirty_clothes_", Reach::Drop},
+    {"laundry detergent", &WashScene::scene, 1, times(8, names::nextDirtyClothes), 2.0,
+     "washing_place/detergent_1.png", Reach::Drop},
+    {"ironing clothes", &WashScene::scene, 2, {}, 3.0, "washing_place/cleaned_clothes_", Reach::Drop},
     {"market good on the card", &MarketScene::scene, 1, {}, 3.6, "vegetables/buy_vegetables/", Reach::Drop},
     {"fridge good out of the car",
      &MarketScene::scene,
@@ -121,7 +130,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 TargetRectMoveItem* findItem(GameHarness& game, const char* picture) {
     const std::string name = picture;
-    const bool folder = endsWith(name, "/");
+    const bool folder = endsWith(name, "/") || endsWith(name, "_");
     for (TargetRectMoveItem* item : game.findAll<TargetRectMoveItem>()) {
         if (folder) {
             if (item->getStillName().find("/" + name) != std::string::npos && item->getTouchable() &&
@@ -180,7 +189,10 @@ TEST_P(MoveAreaTest, EveryItemStartsInsideItsMoveAreaAndCanReachItsTarget) {
         GameHarness game(options);
         scenesteps::show(game, row.scene());
         auto* chores = game.find<ChoreScene>();
-        ASSERT_NE(chores, nullptr);
+        if (!chores) {
+            ADD_FAILURE() << "no chore scene";
+            continue;
+        }
         for (int i = 1; i < row.stage; ++i)
             game.post(chores->getStages()[static_cast<size_t>(i - 1)].doneNotification);
         game.step();
@@ -188,12 +200,18 @@ TEST_P(MoveAreaTest, EveryItemStartsInsideItsMoveAreaAndCanReachItsTarget) {
         for (const char* name : row.posts) game.post(name);
         game.advance(row.settle);
         TargetRectMoveItem* item = findItem(game, row.picture);
-        ASSERT_NE(item, nullptr);
+        if (!item) {
+            std::string seen;
+            for (TargetRectMoveItem* any : game.findAll<TargetRectMoveItem>())
+                seen += " " + any->getStillName() + "(" + std::to_string(any->getTargetRects().size()) + ")";
+            ADD_FAILURE() << "no item " << row.picture << "; items:" << seen;
+            continue;
+        }
         const Rect area = item->getMoveRect();
         const Point start = GameHarness::worldCenter(item);
         EXPECT_TRUE(grown(area, hd(kFirstStep), hd(kFirstStep)).containsPoint(start))
             << "rests at (" << start.x << ", " << start.y << "), area " << str(area);
-        ASSERT_FALSE(item->getTargetRects().empty());
+        EXPECT_FALSE(item->getTargetRects().empty());
         for (const Rect& target : item->getTargetRects()) {
             if (row.reach != Reach::DropArea) {
                 EXPECT_TRUE(marksANode(game, target))
