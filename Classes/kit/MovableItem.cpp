@@ -1,9 +1,9 @@
 #include "kit/MovableItem.h"
 
 #include "engine/Director.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/MoveTo.h"
-#include "engine/actions/Sequence.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/Composites.h"
+#include "engine/actions/Moves.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/event/EngineNotifications.h"

@@ -2,6 +2,8 @@
 // The base of every action. An action runs on one target node through the action manager, which
 // retains the action; a running action retains its target. Actions are made by autoreleased `create`
 // factories; one action object runs on one target at a time (clone() it to run it on another).
+#include <type_traits>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -39,5 +41,22 @@ protected:
     Node* originalTarget_ = nullptr;
     int tag_ = kInvalidTag;
 };
+
+// The one factory body of the actions: a new T, given to `setUp` to be set up, then autoreleased. A
+// `setUp` that returns false says the action cannot be made: it is deleted and the factory gives null.
+template <class T, class SetUp>
+T* createAction(SetUp&& setUp) {
+    auto* action = new T();
+    if constexpr (std::is_same_v<decltype(setUp(*action)), bool>) {
+        if (!setUp(*action)) {
+            delete action;
+            return nullptr;
+        }
+    } else {
+        setUp(*action);
+    }
+    action->autorelease();
+    return action;
+}
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/actions/RotateTo.h"
+#include "engine/actions/Rotations.h"
 
 #include <cmath>
 
@@ -6,12 +6,35 @@
 
 namespace engine {
 
+RotateBy* RotateBy::create(float duration, float degrees) {
+    return createAction<RotateBy>([&](RotateBy& action) {
+        action.initWithDuration(duration);
+        action.angle_ = degrees;
+    });
+}
+
+RotateBy* RotateBy::clone() const {
+    return create(duration_, angle_);
+}
+
+ActionInterval* RotateBy::reverse() const {
+    return create(duration_, -angle_);
+}
+
+void RotateBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getRotation();
+}
+
+void RotateBy::update(float t) {
+    target_->setRotation(start_ + angle_ * t);
+}
+
 RotateTo* RotateTo::create(float duration, float degrees) {
-    auto* action = new RotateTo();
-    action->initWithDuration(duration);
-    action->goal_ = degrees;
-    action->autorelease();
-    return action;
+    return createAction<RotateTo>([&](RotateTo& action) {
+        action.initWithDuration(duration);
+        action.goal_ = degrees;
+    });
 }
 
 RotateTo* RotateTo::clone() const {
