@@ -363,5 +363,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Screen{"square", 1024, 1024, engine::Application::kPlatformLinux, 0},
                     Screen{"tablet_hd", 2048, 1536, engine::Application::kPlatformIPad, 1},
                     Screen{"desktop_4_3", 1024, 768, engine::Application::kPlatformLinux, 0},
-                    Screen{"phone_19_5_9", 2340, 1080, engine::Application::kPlatformAndroid, 0}),
+                    Screen{"phone_19_5_9", 2340, 1080, engine::Application::kPlatformAndroid, 0},
+                    Screen{"portrait_3_4", 768, 1024, engine::Application::kPlatformAndroid, 0}),
     [](const testing::TestParamInfo<Screen>& screen) { return std::string(screen.param.name); });
