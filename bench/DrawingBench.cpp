@@ -79,7 +79,7 @@ struct Placed {
     float w, h;   // drawn size (the picture's size unless scaled)
 };
 
-struct SceneSpec {
+struct SceneContent {
     std::vector<Picture> pictures;
     std::vector<Placed> sprites;
 };
@@ -90,8 +90,8 @@ uint32_t nextRandom(uint32_t& state) {
 }
 
 // A full-screen background plus 40 pictures of 100 to 600 px, each its own texture.
-SceneSpec fullFrameScene() {
-    SceneSpec s;
+SceneContent fullFrameScene() {
+    SceneContent s;
     uint32_t rnd = 7;
     s.pictures.push_back(makePicture(kWidth, kHeight, 1));
     for (int i = 0; i < kWidth * kHeight; ++i) s.pictures[0].rgba[i * 4 + 3] = 255;  // opaque background
@@ -108,8 +108,8 @@ SceneSpec fullFrameScene() {
 }
 
 // `count` copies of one picture of `size` px spread over the screen.
-SceneSpec manySpritesScene(int count, int size) {
-    SceneSpec s;
+SceneContent manySpritesScene(int count, int size) {
+    SceneContent s;
     uint32_t rnd = 11;
     s.pictures.push_back(makePicture(size, size, 3));
     for (int i = 0; i < count; ++i) {
@@ -123,7 +123,7 @@ SceneSpec manySpritesScene(int count, int size) {
 // ---- GL objects shared by our engine and the floor ------------------------------------------------
 
 struct GLScene {
-    const SceneSpec* spec = nullptr;
+    const SceneContent* content = nullptr;
     std::vector<RefPtr<Texture2D>> textures;  // one per picture
     // The sprites' pictures packed into one atlas: texture and the rectangle of each picture. The
     // full-screen background (picture 0) keeps its own texture, as a game keeps it.
@@ -133,13 +133,13 @@ struct GLScene {
     RefPtr<Node> atlasRoot;  // the same sprites from the atlas
 };
 
-Rect packAtlas(const SceneSpec& spec, std::vector<uint8_t>& pixels, int& atlasW, int& atlasH,
+Rect packAtlas(const SceneContent& content, std::vector<uint8_t>& pixels, int& atlasW, int& atlasH,
                std::vector<Rect>& rects) {
     atlasW = 4096;
     int x = 0, y = 0, rowH = 0;
     rects.emplace_back();  // the background is not in the atlas
-    for (size_t i = 1; i < spec.pictures.size(); ++i) {
-        const Picture& p = spec.pictures[i];
+    for (size_t i = 1; i < content.pictures.size(); ++i) {
+        const Picture& p = content.pictures[i];
         if (x + p.w > atlasW) {
             x = 0;
             y += rowH;
@@ -152,8 +152,8 @@ Rect packAtlas(const SceneSpec& spec, std::vector<uint8_t>& pixels, int& atlasW,
     }
     atlasH = y + rowH;
     pixels.assign(static_cast<size_t>(atlasW) * atlasH * 4, 0);
-    for (size_t i = 1; i < spec.pictures.size(); ++i) {
-        const Picture& p = spec.pictures[i];
+    for (size_t i = 1; i < content.pictures.size(); ++i) {
+        const Picture& p = content.pictures[i];
         for (int row = 0; row < p.h; ++row) {
             std::memcpy(&pixels[((static_cast<size_t>(rects[i].origin.y) + row) * atlasW +
                                  static_cast<size_t>(rects[i].origin.x)) *
@@ -164,34 +164,34 @@ Rect packAtlas(const SceneSpec& spec, std::vector<uint8_t>& pixels, int& atlasW,
     return {};
 }
 
-Node* buildTree(const SceneSpec& spec, const std::vector<RefPtr<Texture2D>>& textures, Texture2D* atlas,
+Node* buildTree(const SceneContent& content, const std::vector<RefPtr<Texture2D>>& textures, Texture2D* atlas,
                 const std::vector<Rect>& rects) {
     Node* root = Node::create();
-    for (const Placed& p : spec.sprites) {
+    for (const Placed& p : content.sprites) {
         Sprite* s = atlas && p.picture > 0 ? Sprite::createWithTexture(atlas, rects[p.picture])
                                            : Sprite::createWithTexture(textures[p.picture].get());
         s->setPosition(p.x, p.y);
-        s->setScale(p.w / spec.pictures[p.picture].w, p.h / spec.pictures[p.picture].h);
+        s->setScale(p.w / content.pictures[p.picture].w, p.h / content.pictures[p.picture].h);
         root->addChild(s);
     }
     return root;
 }
 
-std::unique_ptr<GLScene> makeGLScene(const SceneSpec& spec) {
+std::unique_ptr<GLScene> makeGLScene(const SceneContent& content) {
     auto scene = std::make_unique<GLScene>();
-    scene->spec = &spec;
-    for (const Picture& p : spec.pictures)
+    scene->content = &content;
+    for (const Picture& p : content.pictures)
         scene->textures.emplace_back(
             Texture2D::createWithImage(Image::createWithRGBA(p.w, p.h, p.rgba.data())));
-    if (spec.pictures.size() > 1) {
+    if (content.pictures.size() > 1) {
         std::vector<uint8_t> pixels;
         int w = 0, h = 0;
-        packAtlas(spec, pixels, w, h, scene->atlasRects);
+        packAtlas(content, pixels, w, h, scene->atlasRects);
         // Too big for an Image (over 4096 rows would be refused): made straight from the pixels.
         scene->atlas = Texture2D::createWithImage(Image::createWithRGBA(w, h, pixels.data()));
-        scene->atlasRoot = buildTree(spec, scene->textures, scene->atlas.get(), scene->atlasRects);
+        scene->atlasRoot = buildTree(content, scene->textures, scene->atlas.get(), scene->atlasRects);
     }
-    scene->root = buildTree(spec, scene->textures, nullptr, {});
+    scene->root = buildTree(content, scene->textures, nullptr, {});
     AutoreleasePool::getInstance()->drain();
     return scene;
 }
@@ -273,7 +273,7 @@ FloorBuffers buildFloor(const GLScene& scene) {
     FloorBuffers f;
     std::vector<FloorVertex> v;
     std::vector<GLushort> idx;
-    for (const Placed& p : scene.spec->sprites) {
+    for (const Placed& p : scene.content->sprites) {
         const float l = p.x - p.w / 2, r = p.x + p.w / 2, b = p.y - p.h / 2, t = p.y + p.h / 2;
         const Color4B white{255, 255, 255, 255};
         const GLushort base = static_cast<GLushort>(v.size());
@@ -367,12 +367,12 @@ void runFloor(benchmark::State& state, const GLScene& scene) {
     state.counters["draw_calls"] = static_cast<double>(f.runs.size());
 }
 
-std::vector<SDL_Texture*> makeSdlTextures(const SceneSpec& spec) {
+std::vector<SDL_Texture*> makeSdlTextures(const SceneContent& content) {
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     std::vector<SDL_Texture*> textures;
-    for (const Picture& p : spec.pictures) {
+    for (const Picture& p : content.pictures) {
         SDL_Texture* t =
             SDL_CreateTexture(g->sdlRenderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
         SDL_UpdateTexture(t, nullptr, p.rgba.data(), p.w * 4);
@@ -383,10 +383,10 @@ std::vector<SDL_Texture*> makeSdlTextures(const SceneSpec& spec) {
     return textures;
 }
 
-void drawSdl(const SceneSpec& spec, const std::vector<SDL_Texture*>& textures) {
+void drawSdl(const SceneContent& content, const std::vector<SDL_Texture*>& textures) {
     SDL_SetRenderDrawColor(g->sdlRenderer, 0, 0, 0, 255);
     SDL_RenderClear(g->sdlRenderer);
-    for (const Placed& p : spec.sprites) {
+    for (const Placed& p : content.sprites) {
         const SDL_FRect dst{p.x - p.w / 2, kHeight - p.y - p.h / 2, p.w, p.h};
         SDL_RenderCopyF(g->sdlRenderer, textures[p.picture], nullptr, &dst);
     }
@@ -394,14 +394,14 @@ void drawSdl(const SceneSpec& spec, const std::vector<SDL_Texture*>& textures) {
     glFinish();
 }
 
-void runSdl(benchmark::State& state, const SceneSpec& spec) {
+void runSdl(benchmark::State& state, const SceneContent& content) {
     if (!g->sdlRenderer) {
         state.SkipWithError("SDL_Renderer could not run headless here");
         return;
     }
     makeSdlCurrent();
-    std::vector<SDL_Texture*> textures = makeSdlTextures(spec);
-    for (auto _ : state) drawSdl(spec, textures);
+    std::vector<SDL_Texture*> textures = makeSdlTextures(content);
+    for (auto _ : state) drawSdl(content, textures);
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     makeOursCurrent();
 }
@@ -430,7 +430,7 @@ void compareFrames(const char* scene, const char* name, const std::vector<uint8_
 }
 
 // Draws one frame of every contender and compares what each left in its framebuffer with ours.
-void checkSamePixels(const char* name, const SceneSpec& spec, const GLScene& scene) {
+void checkSamePixels(const char* name, const SceneContent& content, const GLScene& scene) {
     makeOursCurrent();
     drawOurs(scene.root.get());
     const std::vector<uint8_t> ours = readFrame();
@@ -444,8 +444,8 @@ void checkSamePixels(const char* name, const SceneSpec& spec, const GLScene& sce
     }
     if (g->sdlRenderer) {
         makeSdlCurrent();
-        std::vector<SDL_Texture*> textures = makeSdlTextures(spec);
-        drawSdl(spec, textures);
+        std::vector<SDL_Texture*> textures = makeSdlTextures(content);
+        drawSdl(content, textures);
         const std::vector<uint8_t> sdl = readFrame();
         for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
         makeOursCurrent();
@@ -456,9 +456,9 @@ void checkSamePixels(const char* name, const SceneSpec& spec, const GLScene& sce
 // ---- scenes and registration ---------------------------------------------------------------------
 
 struct Scenes {
-    SceneSpec full = fullFrameScene();
-    SceneSpec small = manySpritesScene(2000, 8);
-    SceneSpec large = manySpritesScene(2000, 128);
+    SceneContent full = fullFrameScene();
+    SceneContent small = manySpritesScene(2000, 8);
+    SceneContent large = manySpritesScene(2000, 128);
     std::unique_ptr<GLScene> fullGL, smallGL, largeGL;
 };
 Scenes* scenes = nullptr;
@@ -466,7 +466,7 @@ Scenes* scenes = nullptr;
 void registerAll() {
     struct Entry {
         const char* name;
-        SceneSpec* spec;
+        SceneContent* content;
         std::unique_ptr<GLScene>* gl;
         bool withSdl, withAtlas;
     };
@@ -477,7 +477,7 @@ void registerAll() {
     };
     for (const Entry& e : entries) {
         GLScene* gl = e.gl->get();
-        SceneSpec* spec = e.spec;
+        SceneContent* content = e.content;
         benchmark::RegisterBenchmark((std::string("ours/") + e.name).c_str(),
                                      [gl](benchmark::State& s) { runOurs(s, *gl, false); })
             ->UseRealTime()
@@ -488,7 +488,7 @@ void registerAll() {
             ->Unit(benchmark::kMillisecond);
         if (e.withSdl) {
             benchmark::RegisterBenchmark((std::string("sdl/") + e.name).c_str(),
-                                         [spec](benchmark::State& s) { runSdl(s, *spec); })
+                                         [content](benchmark::State& s) { runSdl(s, *content); })
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);
         }

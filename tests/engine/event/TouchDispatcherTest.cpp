@@ -42,15 +42,15 @@ private:
     std::string* log_;
 };
 
-struct HandlerSpec {
+struct HandlerRow {
     int priority;
     bool swallows, claims;
 };
 
 struct OrderCase {
     const char* name;
-    std::vector<HandlerSpec> handlers;  // registered in this order, named 0, 1, 2...
-    std::string expected;               // for one touch: began, moved, ended
+    std::vector<HandlerRow> handlers;  // registered in this order, named 0, 1, 2...
+    std::string expected;              // for one touch: began, moved, ended
 };
 
 class TouchOrderTest : public testing::TestWithParam<OrderCase> {};
@@ -59,7 +59,7 @@ TEST_P(TouchOrderTest, OffersClaimsAndSwallowsInOrder) {
     TouchDispatcher dispatcher;
     std::string log;
     std::vector<std::unique_ptr<LoggingHandler>> handlers;
-    for (const HandlerSpec& h : GetParam().handlers) {
+    for (const HandlerRow& h : GetParam().handlers) {
         handlers.push_back(std::make_unique<LoggingHandler>(std::to_string(handlers.size()), h.claims, &log));
         dispatcher.addTargetedHandler(handlers.back().get(), h.priority, h.swallows);
     }
