@@ -268,6 +268,15 @@ bool decodeJpeg(const uint8_t* data, size_t size, const std::string& nameForLog,
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    // The frame the decoder takes may not be the one the size check read (a file with two): check its size
+    // before anything is allocated for it.
+    if (info.image_width > static_cast<JDIMENSION>(Image::kMaxDimension) ||
+        info.image_height > static_cast<JDIMENSION>(Image::kMaxDimension)) {
+        HW_LOGW("image: %ux%u is larger than %dx%d, refused: %s", info.image_width, info.image_height,
+                Image::kMaxDimension, Image::kMaxDimension, nameForLog.c_str());
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     // Straight into the final RGBA rows, alpha 255: no conversion pass and no copy.
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);

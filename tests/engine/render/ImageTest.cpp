@@ -113,6 +113,10 @@ TEST_F(ImageTest, BadFilesGiveNoImageAndOneLogLine) {
              b.resize(b.size() / 2);
              return b;
          }},
+        {"jpeg whose second frame claims 18696x17490 (found by fuzzing: 1.3 GB asked for)",
+         [](const TempDir&) {
+             return readFile(std::string(HOUSEWORK_TEST_DATA) + "/pictures/two-frames.jpg");
+         }},
         {"png with damaged pixel data",
          [](const TempDir& d) {
              Bytes b = validPng(d, 64, 64);
