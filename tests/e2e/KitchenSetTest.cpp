@@ -525,3 +525,34 @@ TEST(KitchenSetTest, TheHDSetDoublesEveryFixedPositionAndRectangle) {
         }
     }
 }
+
+// Once a dish has settled the sponges pulse every 3 s (twice up to 1.1 and back, 0.8 s), the first pulse
+// 0.1 s after; the first touch of a sponge stops the pulsing.
+TEST(KitchenSetTest, TheSpongesPulseEveryThreeSecondsUntilOneIsTouched) {
+    GameHarness game;
+    engine::Director::getInstance()->replaceScene(KitchenScene::scene());
+    game.advance(0.1);
+    game.post(GameNotifications::diningLayerFinish);
+    WashDishLayer* washing = game.find<WashDishLayer>();
+    ASSERT_NE(washing, nullptr);
+    TargetRectMoveItem* dish = waitFor<WashDishLayer>(game, "wash_dishes/plate_", 3);
+    ASSERT_NE(dish, nullptr);
+    game.drag(GameHarness::worldCenter(dish), dropPoint(dish), 16);
+    while (countOf(game, GameNotifications::spongeNotice) == 0) game.step();
+    const double settled = game.now();
+    TargetRectMoveItem* sponge = washing->getSponge(1);
+    auto scaleAt = [&](double sinceSettled) {
+        game.advance(settled + sinceSettled - game.now());
+        return sponge->getScale();
+    };
+    EXPECT_FLOAT_EQ(scaleAt(0.05), 1.0f);
+    EXPECT_GT(scaleAt(0.3), 1.05f);  // 0.1 s wait, 0.2 s up
+    EXPECT_FLOAT_EQ(scaleAt(1.2), 1.0f);
+    EXPECT_GT(scaleAt(3.3), 1.05f);  // the next pulse, 3 s later
+    EXPECT_FLOAT_EQ(scaleAt(4.2), 1.0f);
+    // A touch of a sponge stops the pulsing: no pulse at 6.1 s.
+    game.tapNode(washing->getSponge(0));
+    EXPECT_EQ(countOf(game, GameNotifications::spongeNoticeCancel), 1);
+    EXPECT_FLOAT_EQ(scaleAt(6.3), 1.0f);
+    EXPECT_FLOAT_EQ(scaleAt(9.3), 1.0f);
+}
