@@ -110,23 +110,30 @@ void IronLayer::setClothesHandler() {
     --clothesCounter_;
     if (!clothes || !ironingBoard_) return;
     clothes->setTouchable(true);
-    currentHandler().init(clothes, ironingBoard_, kPositionIronClothes);
+    clothesHandlers_[static_cast<size_t>(clothesCounter_)].init(clothes, ironingBoard_, kPositionIronClothes);
+}
+
+PositionItemHandler* IronLayer::currentHandler() {
+    if (clothesCounter_ < 0 || clothesCounter_ >= kClothesCount) return nullptr;
+    return &clothesHandlers_[static_cast<size_t>(clothesCounter_)];
 }
 
 void IronLayer::beginIronClothes() {
-    TargetRectMoveItem* clothes = currentHandler().getTargetRectMoveItem();
+    PositionItemHandler* handler = currentHandler();
+    TargetRectMoveItem* clothes = handler ? handler->getTargetRectMoveItem() : nullptr;
     if (!iron_ || !clothes) return;
     iron_->setTouchable(true);
     ironHandler_.init(iron_, clothes, kTowelIron);
 }
 
 void IronLayer::putIronedClothes() {
-    TargetRectMoveItem* clothes = currentHandler().getTargetRectMoveItem();
+    PositionItemHandler* handler = currentHandler();
+    TargetRectMoveItem* clothes = handler ? handler->getTargetRectMoveItem() : nullptr;
     if (!clothes || !foldedShelf_) return;
     clothes->setTouchable(true);
     clothes->setStartLocation(clothes->getPosition());
     if (!clothes->getTargetRects().empty()) clothes->removeTargetRect(0);
-    currentHandler().init(clothes, foldedShelf_, kPositionIronedClothes);
+    handler->init(clothes, foldedShelf_, kPositionIronedClothes);
 }
 
 void IronLayer::finishEffect() {

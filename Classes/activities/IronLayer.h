@@ -46,8 +46,9 @@ protected:
     bool init() override;
 
 private:
-    // The garment being worked on: the one handed out last.
-    PositionItemHandler& currentHandler() { return clothesHandlers_[static_cast<size_t>(clothesCounter_)]; }
+    // The handler of the garment being worked on (the one handed out last), or null before the first is
+    // handed out: a notification arriving early finds no garment.
+    PositionItemHandler* currentHandler();
 
     engine::Sprite* ironingBoard_ = nullptr;
     engine::Sprite* foldedShelf_ = nullptr;

@@ -418,7 +418,11 @@ TEST_P(LaundryLayoutTest, PositionsAndAreasAreDoubledOnTheHdSetButNotTheJumpHeig
     game.post(GameNotifications::laundryLayerDone);
     IronLayer* ironing = game.find<IronLayer>();
     ASSERT_NE(ironing, nullptr);
+    // Word of a garment on the board or ironed before any is handed out finds none and changes nothing.
+    game.post(GameNotifications::beginIronClothes);
+    game.post(GameNotifications::putIronedClothes);
     runUntil(game, game.now(), 2.5, [] {});
+    EXPECT_FALSE(ironing->getIron()->getTouchable());
     placed.push_back({"folded shelf", {683.5f, 180}, ironing->getFoldedShelf()->getPosition()});
     placed.push_back({"ironing board", {538, 444}, ironing->getIroningBoard()->getPosition()});
     placed.push_back({"iron", {800, 444}, ironing->getIron()->getPosition()});

@@ -122,6 +122,25 @@ const ItemRow kItems[] = {
      Reach::Rub,
      1.2},
     {"shelving plate (the first brought)", &KitchenScene::scene, 3, {}, 1.0, "put_plate/", Reach::Drop},
+
+    // The dirty clothes at the corners of their heap (8 is handed out first; each post skips one).
+    {"laundry dirty clothes 8",
+     &WashScene::scene,
+     1,
+     {},
+     2.0,
+     "washing_place/dirty_clothes_8.png",
+     Reach::Drop},
+    {"laundry dirty clothes 7", &WashScene::scene, 1, times(1, names::nextDirtyClothes), 2.0,
+     "washing_place/dirty_clothes_7.png", Reach::Drop},
+    {"laundry dirty clothes 2", &WashScene::scene, 1, times(6, names::nextDirtyClothes), 2.0,
+     "washing_place/dirty_clothes_2.png", Reach::Drop},
+    {"laundry dirty clothes 1", &WashScene::scene, 1, times(7, names::nextDirtyClothes), 2.0,
+     "washing_place/dirty_clothes_1.png", Reach::Drop},
+    {"laundry detergent", &WashScene::scene, 1, {}, 2.0, "washing_place/detergent_1.png", Reach::Drop},
+    {"ironing clothes 8", &WashScene::scene, 2, {}, 2.6, "washing_place/cleaned_clothes_8.png", Reach::Drop},
+    {"ironing clothes 1", &WashScene::scene, 2, times(7, names::nextIronClothes), 2.6,
+     "washing_place/cleaned_clothes_1.png", Reach::Drop},
 };
 
 bool endsWith(const std::string& s, const std::string& tail) {
