@@ -95,8 +95,6 @@ const ItemRow kItems[] = {
      1.2,
      "vegetables/put_vegetables/",
      Reach::DropArea},
-    {"dining food (the first served)", &KitchenScene::scene, 1, {}, 1.0, "dining_table/", Reach::Drop},
-    {"washing dish (the first brought)", &KitchenScene::scene, 2, {}, 1.2, "wash_dishes/", Reach::DropArea},
     {"washing sponge 1",
      &KitchenScene::scene,
      2,
@@ -121,8 +119,6 @@ const ItemRow kItems[] = {
      "wash_dishes/sponge_3.png",
      Reach::Rub,
      1.2},
-    {"shelving plate (the first brought)", &KitchenScene::scene, 3, {}, 1.0, "put_plate/", Reach::Drop},
-
     // The dirty clothes at the corners of their heap (8 is handed out first; each post skips one).
     {"laundry dirty clothes 8",
      &WashScene::scene,
