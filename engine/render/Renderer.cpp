@@ -68,6 +68,34 @@ bool isOpaque(const Quad& q, const Texture2D* texture, const BlendFunc& blend) {
     return blend == BlendFunc::premultiplied() || blend == BlendFunc{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
 }
 
+// Points the position, colour and texture-coordinate attributes at `bytes` bytes of QuadVertex data. On
+// the desktop the vertices stream from our own memory: the driver copies them into its upload ring, which
+// is cheaper than re-filling a buffer object that pending draws still read. WebGL has no client-side
+// arrays: there they go into `webBuffer` (made on first use), filled anew each time.
+void pointAttributesAt(const void* vertices, size_t bytes, GLuint& webBuffer) {
+#if defined(__EMSCRIPTEN__)
+    if (!webBuffer) glGenBuffers(1, &webBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, webBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices, GL_STREAM_DRAW);
+    const uint8_t* base = nullptr;
+#else
+    (void)bytes;
+    (void)webBuffer;
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    const auto* base = static_cast<const uint8_t*>(vertices);
+#endif
+    const GLsizei stride = sizeof(QuadVertex);
+    glEnableVertexAttribArray(GLProgram::kPosition);
+    glEnableVertexAttribArray(GLProgram::kColor);
+    glEnableVertexAttribArray(GLProgram::kTexCoord);
+    glVertexAttribPointer(GLProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(QuadVertex, x));
+    glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          base + offsetof(QuadVertex, color));
+    glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          base + offsetof(QuadVertex, u));
+}
+
 void orthographic(float width, float height, float* m) {
     std::memset(m, 0, 16 * sizeof(float));
     m[0] = 2.0f / width;
@@ -247,30 +275,8 @@ void Renderer::flush() {
         orthographic(static_cast<float>(viewport[2]), static_cast<float>(viewport[3]), s.fallbackProjection);
     }
 
-    // Vertices stream from our own memory: the driver copies them into its upload ring, which is
-    // cheaper than re-filling a buffer object that pending draws still read.
-#if defined(__EMSCRIPTEN__)
-    // WebGL has no client-side arrays: the flush's vertices go into one buffer, filled anew each time.
-    if (!s.vertexBuffer) glGenBuffers(1, &s.vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.quads.size() * sizeof(Quad)), s.quads.data(),
-                 GL_STREAM_DRAW);
-    const uint8_t* base = nullptr;
-#else
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const auto* base = reinterpret_cast<const uint8_t*>(s.quads.data());
-#endif
+    pointAttributesAt(s.quads.data(), s.quads.size() * sizeof(Quad), s.vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
-    const GLsizei stride = sizeof(QuadVertex);
-    glEnableVertexAttribArray(GLProgram::kPosition);
-    glEnableVertexAttribArray(GLProgram::kColor);
-    glEnableVertexAttribArray(GLProgram::kTexCoord);
-    glVertexAttribPointer(GLProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(QuadVertex, x));
-    glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(QuadVertex, color));
-    glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(QuadVertex, u));
 
     // Looked up per flush, not kept: the cache may be purged and rebuilt between frames.
     ShaderCache* shaders = ShaderCache::getInstance();
@@ -380,19 +386,8 @@ bool Renderer::warmUpNext() {
                                    {1, -1, {255, 255, 255, 255}, 1, 1},
                                    {-1, 1, {255, 255, 255, 255}, 0, 0},
                                    {1, 1, {255, 255, 255, 255}, 1, 0}};
-    const auto* base = reinterpret_cast<const uint8_t*>(corners);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    pointAttributesAt(corners, sizeof corners, state_->vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    glEnableVertexAttribArray(GLProgram::kPosition);
-    glEnableVertexAttribArray(GLProgram::kColor);
-    glEnableVertexAttribArray(GLProgram::kTexCoord);
-    const GLsizei stride = sizeof(QuadVertex);
-    glVertexAttribPointer(GLProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(QuadVertex, x));
-    glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(QuadVertex, color));
-    glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(QuadVertex, u));
     if (GLProgram* program = shaders->getProgram(v.program)) {
         glBindFramebuffer(GL_FRAMEBUFFER, v.offscreen ? framebuffer : static_cast<GLuint>(screen));
         glViewport(0, 0, 8, 8);
