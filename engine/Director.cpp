@@ -190,6 +190,7 @@ void Director::mainLoop(float dt, bool draw) {
             s.scheduler->update(dt);
         }
         // Pictures decoded in the background go up a slice a frame, well before a fade shows them.
+        TextureCache::getInstance()->reportFinishedDecodes();
         if (draw) TextureCache::getInstance()->uploadPending(kUploadBytesPerFrame);
         if (draw && s.running) {
             Renderer* renderer = getRenderer();

@@ -1,6 +1,7 @@
 #include "engine/render/PictureDecoder.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 
@@ -21,13 +22,16 @@ Image::Pixels& PictureDecoder::Job::wait(bool& ok) {
     std::unique_lock<std::mutex> lock(mutex_);
     doneChanged_.wait(lock, [this] { return done_; });
     lock.unlock();
-    if (!linesWritten_) {
-        linesWritten_ = true;
-        Log::writeHeld(lines_);
-        lines_.clear();
-    }
+    reportIfDone();
     ok = ok_;
     return pixels_;
+}
+
+void PictureDecoder::Job::reportIfDone() {
+    if (linesWritten_ || !isDone()) return;
+    linesWritten_ = true;
+    Log::writeHeld(lines_);
+    lines_.clear();
 }
 
 void PictureDecoder::Job::run() {
@@ -39,6 +43,15 @@ void PictureDecoder::Job::run() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         done_ = true;
+    }
+    doneChanged_.notify_all();
+}
+
+void PictureDecoder::Job::abandon() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done_ = true;
+        linesWritten_ = true;
     }
     doneChanged_.notify_all();
 }
@@ -71,6 +84,7 @@ std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(std::vector<uint8_t>
             const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
             const unsigned count = std::min(3u, cores - 1);
             for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
+            std::atexit(stopWorkers);
         }
         queue_.push_back(job);
     }
@@ -83,12 +97,28 @@ void PictureDecoder::work() {
         std::shared_ptr<Job> job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            queued_.wait(lock, [this] { return !queue_.empty(); });
+            queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
             job = std::move(queue_.front());
             queue_.pop_front();
         }
         job->run();
     }
+}
+
+void PictureDecoder::stopWorkers() {
+    PictureDecoder* decoder = getInstance();
+    std::deque<std::shared_ptr<Job>> left;
+    {
+        std::lock_guard<std::mutex> lock(decoder->mutex_);
+        decoder->stopping_ = true;
+        decoder->threaded_ = false;  // anything asked from here on is decoded in place
+        left.swap(decoder->queue_);
+    }
+    decoder->queued_.notify_all();
+    for (std::thread& worker : decoder->workers_) worker.join();
+    decoder->workers_.clear();
+    for (const std::shared_ptr<Job>& job : left) job->abandon();
 }
 
 }  // namespace engine

@@ -30,10 +30,14 @@ public:
         // Waits until the decode is done, writes its held log lines out (once) and returns the pixels;
         // `ok` is false when the bytes held no picture. Main thread only.
         Image::Pixels& wait(bool& ok);
+        // If the decode is done, writes its held log lines out (once); never blocks. Main thread only.
+        void reportIfDone();
 
     private:
         friend class PictureDecoder;
         void run();
+        // Done without decoding (the process is ending): a waiter gets no picture and no log line.
+        void abandon();
         std::vector<uint8_t> bytes_;
         std::string name_;
         Image::Pixels pixels_;
@@ -58,10 +62,14 @@ public:
 private:
     PictureDecoder();
     void work();
+    // At exit: the workers finish the picture in hand and stop, so that nothing decodes while the
+    // process tears down (and a leak checker looks at a still process).
+    static void stopWorkers();
     std::mutex mutex_;
     std::condition_variable queued_;
     std::deque<std::shared_ptr<Job>> queue_;
-    std::vector<std::thread> workers_;  // started on first use, kept for the life of the process
+    std::vector<std::thread> workers_;  // started on first use, kept until the process exits
+    bool stopping_ = false;
     bool threaded_;
 };
 

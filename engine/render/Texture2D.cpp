@@ -85,6 +85,11 @@ size_t Texture2D::uploadRows(size_t budgetBytes, bool all) const {
 }
 
 Texture2D::~Texture2D() {
+    // A picture let go before it was shown still says what was wrong with it.
+    if (pending_) {
+        bool ok = false;
+        pending_->job->wait(ok);
+    }
     if (name_) {
         GLStateCache::forgetTexture(name_);
         glDeleteTextures(1, &name_);

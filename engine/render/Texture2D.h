@@ -38,6 +38,10 @@ public:
     size_t uploadSome(size_t budgetBytes);
     // Waits for the decode and uploads every row left.
     void finishLoading() const;
+    // Writes the decode's log lines out once it is done (no GL, never blocks).
+    void reportDecode() const {
+        if (pending_) pending_->job->reportIfDone();
+    }
     int getPixelsWide() const { return pixelsWide_; }
     int getPixelsHigh() const { return pixelsHigh_; }
     Size getContentSize() const;

@@ -124,6 +124,10 @@ size_t TextureCache::uploadPending(size_t budgetBytes) {
     return used;
 }
 
+void TextureCache::reportFinishedDecodes() {
+    for (Texture2D* texture : state_->pending) texture->reportDecode();
+}
+
 void TextureCache::forgetPending(Texture2D* texture) {
     auto& pending = state_->pending;
     pending.erase(std::remove(pending.begin(), pending.end(), texture), pending.end());

@@ -18,6 +18,9 @@ public:
     // Uploads the rows of finished decodes, up to `budgetBytes` in all (the director calls it once a frame,
     // so that a scene built during a fade gets its pictures a slice at a time). Returns the bytes uploaded.
     size_t uploadPending(size_t budgetBytes);
+    // Writes out the log lines of the decodes that have finished (no GL: the director calls it every
+    // frame, drawn or not, so that a broken picture is reported even if it is never drawn).
+    void reportFinishedDecodes();
     // On: a picture that cannot be loaded (missing, empty, damaged) gets a stand-in texture, plain opaque
     // grey, of the size its header gives or else 64 x 64, so whatever is built of it still works (the file's
     // one log line says why). Off (the default): addImage gives null for it.

@@ -242,4 +242,28 @@ TEST_F(RenderTextureGLTest, APictureThatFailsToDecodeInTheBackgroundShowsGreyAnd
     TextureCache::getInstance()->removeTextureForKey(path);
 }
 
+TEST_F(RenderTextureGLTest, ABrokenPictureLetGoBeforeItWasDrawnStillSaysSoOnce) {
+    TempDir dir;
+    const std::string path = dir.file("unseen.png");
+    ASSERT_TRUE(paintedTexture()->saveToFile(path));
+    std::vector<uint8_t> bytes = Image::readFile(path);
+    for (size_t i = 45; i + 12 < bytes.size(); ++i) bytes[i] ^= 0xa5;  // the header stays intact
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    std::vector<std::string> lines;
+    Log::setStderrEnabled(false);
+    Log::setListener([&lines](LogLevel level, const std::string& line) {
+        if (level >= LogLevel::Warning) lines.push_back(line);
+    });
+    ASSERT_NE(TextureCache::getInstance()->addImage(path), nullptr);
+    TextureCache::getInstance()->removeTextureForKey(path);
+    AutoreleasePool::getInstance()->drain();
+    Log::setListener({});
+    Log::setStderrEnabled(true);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines.front().find("unseen.png"), std::string::npos) << lines.front();
+}
+
 }  // namespace
