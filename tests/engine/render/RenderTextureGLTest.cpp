@@ -211,21 +211,40 @@ TEST_F(RenderTextureGLTest, APictureDecodedInTheBackgroundArrivesInSlicesWithThe
     cache->removeTextureForKey(path);
 }
 
+// A PNG of the painted texture with its pixel data damaged behind an intact header, at `name` in `dir`.
+std::string damagedPng(RenderTexture* painted, const TempDir& dir, const std::string& name) {
+    const std::string path = dir.file(name);
+    EXPECT_TRUE(painted->saveToFile(path));
+    std::vector<uint8_t> bytes = Image::readFile(path);
+    for (size_t i = 45; i + 12 < bytes.size(); ++i) bytes[i] ^= 0xa5;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    EXPECT_NE(file, nullptr);
+    if (file) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    return path;
+}
+
+// The warning lines written while it lives (stderr kept quiet).
+struct WarningLines {
+    std::vector<std::string> lines;
+    WarningLines() {
+        Log::setStderrEnabled(false);
+        Log::setListener([this](LogLevel level, const std::string& line) {
+            if (level >= LogLevel::Warning) lines.push_back(line);
+        });
+    }
+    ~WarningLines() {
+        Log::setListener({});
+        Log::setStderrEnabled(true);
+    }
+};
+
 TEST_F(RenderTextureGLTest, APictureThatFailsToDecodeInTheBackgroundShowsGreyAndSaysSoOnce) {
     TempDir dir;
-    const std::string path = dir.file("damaged.png");
-    ASSERT_TRUE(paintedTexture()->saveToFile(path));
-    std::vector<uint8_t> bytes = Image::readFile(path);
-    for (size_t i = 45; i + 12 < bytes.size(); ++i) bytes[i] ^= 0xa5;  // the header stays intact
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    std::vector<std::string> lines;
-    Log::setStderrEnabled(false);
-    Log::setListener([&lines](LogLevel level, const std::string& line) {
-        if (level >= LogLevel::Warning) lines.push_back(line);
-    });
+    const std::string path = damagedPng(paintedTexture(), dir, "damaged.png");
+    WarningLines warnings;
     Texture2D* texture = TextureCache::getInstance()->addImage(path);
     ASSERT_NE(texture, nullptr);
     Sprite* sprite = Sprite::createWithTexture(texture);
@@ -233,37 +252,22 @@ TEST_F(RenderTextureGLTest, APictureThatFailsToDecodeInTheBackgroundShowsGreyAnd
     DrawFrame frame;
     frame.draw(sprite);
     frame.finish();
-    Log::setListener({});
-    Log::setStderrEnabled(true);
     EXPECT_EQ(frame.at(500, 400).r, 160);
     EXPECT_EQ(frame.at(500, 400).a, 255);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines.front().find("damaged.png"), std::string::npos) << lines.front();
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    EXPECT_NE(warnings.lines.front().find("damaged.png"), std::string::npos) << warnings.lines.front();
     TextureCache::getInstance()->removeTextureForKey(path);
 }
 
 TEST_F(RenderTextureGLTest, ABrokenPictureLetGoBeforeItWasDrawnStillSaysSoOnce) {
     TempDir dir;
-    const std::string path = dir.file("unseen.png");
-    ASSERT_TRUE(paintedTexture()->saveToFile(path));
-    std::vector<uint8_t> bytes = Image::readFile(path);
-    for (size_t i = 45; i + 12 < bytes.size(); ++i) bytes[i] ^= 0xa5;  // the header stays intact
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    std::vector<std::string> lines;
-    Log::setStderrEnabled(false);
-    Log::setListener([&lines](LogLevel level, const std::string& line) {
-        if (level >= LogLevel::Warning) lines.push_back(line);
-    });
+    const std::string path = damagedPng(paintedTexture(), dir, "unseen.png");
+    WarningLines warnings;
     ASSERT_NE(TextureCache::getInstance()->addImage(path), nullptr);
     TextureCache::getInstance()->removeTextureForKey(path);
     AutoreleasePool::getInstance()->drain();
-    Log::setListener({});
-    Log::setStderrEnabled(true);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines.front().find("unseen.png"), std::string::npos) << lines.front();
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    EXPECT_NE(warnings.lines.front().find("unseen.png"), std::string::npos) << warnings.lines.front();
 }
 
 }  // namespace
