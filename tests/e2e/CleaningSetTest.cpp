@@ -23,6 +23,7 @@
 #include "scenes/SelectScene.h"
 #include "shell/GameNotifications.h"
 #include "support/GameHarness.h"
+#include "tests/e2e/SceneSteps.h"
 
 using engine::Point;
 using engine::Rect;
@@ -36,19 +37,11 @@ const std::vector<std::string> kCleaningNotifications = {
     GameNotifications::kitchenTowelActionDone, GameNotifications::kitchenLayerDone};
 
 std::vector<std::string> cleaningNotifications(const GameHarness& game) {
-    std::vector<std::string> names;
-    for (const auto& posted : game.notifications()) {
-        if (std::find(kCleaningNotifications.begin(), kCleaningNotifications.end(), posted.name) !=
-            kCleaningNotifications.end()) {
-            names.push_back(posted.name);
-        }
-    }
-    return names;
+    return scenesteps::postedAmong(game, kCleaningNotifications);
 }
 
 int countOf(const GameHarness& game, const std::string& name) {
-    auto names = cleaningNotifications(game);
-    return static_cast<int>(std::count(names.begin(), names.end(), name));
+    return scenesteps::count(cleaningNotifications(game), name);
 }
 
 // Where a child lets go of an item: the middle of the part of its target that the item can reach

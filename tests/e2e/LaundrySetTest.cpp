@@ -20,6 +20,7 @@
 #include "shell/GameNotifications.h"
 #include "shell/ScreenValues.h"
 #include "support/GameHarness.h"
+#include "tests/e2e/SceneSteps.h"
 
 using engine::Point;
 using engine::Rect;
@@ -34,19 +35,11 @@ const std::vector<std::string> kLaundryNotifications = {
     GameNotifications::nextIronClothes,    GameNotifications::ironLayerDone};
 
 std::vector<std::string> laundryNotifications(const GameHarness& game) {
-    std::vector<std::string> names;
-    for (const auto& posted : game.notifications()) {
-        if (std::find(kLaundryNotifications.begin(), kLaundryNotifications.end(), posted.name) !=
-            kLaundryNotifications.end()) {
-            names.push_back(posted.name);
-        }
-    }
-    return names;
+    return scenesteps::postedAmong(game, kLaundryNotifications);
 }
 
 int countOf(const GameHarness& game, const std::string& name) {
-    auto names = laundryNotifications(game);
-    return static_cast<int>(std::count(names.begin(), names.end(), name));
+    return scenesteps::count(laundryNotifications(game), name);
 }
 
 double postedAt(const GameHarness& game, const std::string& name) {

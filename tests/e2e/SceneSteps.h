@@ -59,4 +59,12 @@ inline int count(const std::vector<std::string>& paths, const std::string& path)
     return static_cast<int>(std::count(paths.begin(), paths.end(), path));
 }
 
+// The names posted so far that are among `names`, in the order they were posted.
+inline std::vector<std::string> postedAmong(const GameHarness& game, const std::vector<std::string>& names) {
+    std::vector<std::string> posted;
+    for (const auto& p : game.notifications())
+        if (std::find(names.begin(), names.end(), p.name) != names.end()) posted.push_back(p.name);
+    return posted;
+}
+
 }  // namespace scenesteps
