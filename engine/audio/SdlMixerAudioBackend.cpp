@@ -1,13 +1,13 @@
 #include "engine/audio/SdlMixerAudioBackend.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/sdl/SdlLibrary.h"
+#include "engine/platform/sdl/SdlMixerLibrary.h"
 
 namespace engine {
 namespace {
@@ -49,33 +49,37 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open(std::string* er
         return nullptr;
     };
     if (deviceOpen) return fail("the audio device is already open");
+    std::string why;
+    const SdlLibrary* sdl = SdlLibrary::load(&why);
+    const SdlMixerLibrary* mix = sdl ? SdlMixerLibrary::load(&why) : nullptr;
+    if (!mix) return fail(why);
     quietenAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(sdl->GetError());
     const int wanted = MIX_INIT_MP3 | MIX_INIT_OGG;
-    if ((Mix_Init(wanted) & wanted) != wanted)
-        HW_LOGW("audio: mp3 or ogg decoding unavailable: %s", Mix_GetError());
+    if ((mix->Init(wanted) & wanted) != wanted)
+        HW_LOGW("audio: mp3 or ogg decoding unavailable: %s", sdl->GetError());
     const int allowed = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
-    if (Mix_OpenAudioDevice(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSamples, nullptr, allowed) != 0) {
-        std::string why = Mix_GetError();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (mix->OpenAudioDevice(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSamples, nullptr, allowed) != 0) {
+        why = sdl->GetError();
+        mix->Quit();
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return fail(why);
     }
     deviceOpen = true;
-    std::unique_ptr<SdlMixerAudioBackend> backend(new SdlMixerAudioBackend());
-    backend->channels_.resize(static_cast<size_t>(Mix_AllocateChannels(kFirstChannelCount)));
+    std::unique_ptr<SdlMixerAudioBackend> backend(new SdlMixerAudioBackend(sdl, mix));
+    backend->channels_.resize(static_cast<size_t>(mix->AllocateChannels(kFirstChannelCount)));
     return backend;
 }
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     freeTunes();
     for (auto& [path, chunk] : chunks_) {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) mix_->FreeChunk(chunk);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mix_->CloseAudio();
+    mix_->Quit();
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
 }
 
@@ -96,9 +100,9 @@ std::string SdlMixerAudioBackend::resolve(const std::string& path) {
 // --- music ---
 
 void SdlMixerAudioBackend::freeTunes() {
-    Mix_HaltMusic();
+    mix_->HaltMusic();
     for (auto& [path, music] : tunes_) {
-        if (music) Mix_FreeMusic(music);
+        if (music) mix_->FreeMusic(music);
     }
     tunes_.clear();
 }
@@ -107,8 +111,8 @@ Mix_Music* SdlMixerAudioBackend::tune(const std::string& path) {
     if (auto it = tunes_.find(path); it != tunes_.end()) return it->second;
     Mix_Music* loaded = nullptr;
     if (std::string full = resolve(path); !full.empty()) {
-        loaded = Mix_LoadMUS(full.c_str());
-        if (!loaded) reportOnce(path, Mix_GetError());
+        loaded = mix_->LoadMUS(full.c_str());
+        if (!loaded) reportOnce(path, sdl_->GetError());
     }
     tunes_[path] = loaded;
     return loaded;
@@ -121,36 +125,36 @@ void SdlMixerAudioBackend::preloadBackgroundMusic(const std::string& path) {
 void SdlMixerAudioBackend::playBackgroundMusic(const std::string& path, bool loop) {
     Mix_Music* music = tune(path);
     if (!music) {
-        Mix_HaltMusic();  // a tune that cannot play still replaces the one playing
+        mix_->HaltMusic();  // a tune that cannot play still replaces the one playing
         return;
     }
-    if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) reportOnce(path, Mix_GetError());
+    if (mix_->PlayMusic(music, loop ? -1 : 0) != 0) reportOnce(path, sdl_->GetError());
 }
 
 void SdlMixerAudioBackend::stopBackgroundMusic(bool releaseData) {
-    Mix_HaltMusic();
+    mix_->HaltMusic();
     if (releaseData) freeTunes();
 }
 
 void SdlMixerAudioBackend::pauseBackgroundMusic() {
-    Mix_PauseMusic();
+    mix_->PauseMusic();
 }
 void SdlMixerAudioBackend::resumeBackgroundMusic() {
-    Mix_ResumeMusic();
+    mix_->ResumeMusic();
 }
 
 // The mixer counts paused music as playing; the facade does not.
 bool SdlMixerAudioBackend::isBackgroundMusicPlaying() const {
-    return Mix_PlayingMusic() && !Mix_PausedMusic();
+    return mix_->PlayingMusic() && !mix_->PausedMusic();
 }
 
 double SdlMixerAudioBackend::musicSeconds(const std::string& path) const {
     auto it = tunes_.find(path);
-    return it != tunes_.end() && it->second ? Mix_MusicDuration(it->second) : -1.0;
+    return it != tunes_.end() && it->second ? mix_->MusicDuration(it->second) : -1.0;
 }
 
 void SdlMixerAudioBackend::setBackgroundMusicVolume(float volume) {
-    Mix_VolumeMusic(mixerVolume(volume));
+    mix_->VolumeMusic(mixerVolume(volume));
 }
 
 // --- effects ---
@@ -159,8 +163,8 @@ Mix_Chunk* SdlMixerAudioBackend::chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
     Mix_Chunk* loaded = nullptr;
     if (std::string full = resolve(path); !full.empty()) {
-        loaded = Mix_LoadWAV(full.c_str());
-        if (!loaded) reportOnce(path, Mix_GetError());
+        loaded = mix_->LoadWAV(full.c_str());
+        if (!loaded) reportOnce(path, sdl_->GetError());
     }
     chunks_[path] = loaded;
     return loaded;
@@ -171,13 +175,13 @@ void SdlMixerAudioBackend::preloadEffect(const std::string& path) {
 }
 
 int SdlMixerAudioBackend::startChannel(Mix_Chunk* sound, bool loop) {
-    int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    int channel = mix_->PlayChannel(-1, sound, loop ? -1 : 0);
     while (channel < 0 && static_cast<int>(channels_.size()) < kMaxChannelCount) {
         // Every channel is busy: open more. New channels start at full volume, so set ours again.
-        const int count = Mix_AllocateChannels(static_cast<int>(channels_.size()) * 2);
+        const int count = mix_->AllocateChannels(static_cast<int>(channels_.size()) * 2);
         channels_.resize(static_cast<size_t>(count));
-        Mix_Volume(-1, effectsVolume_);
-        channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+        mix_->Volume(-1, effectsVolume_);
+        channel = mix_->PlayChannel(-1, sound, loop ? -1 : 0);
     }
     return channel;
 }
@@ -197,7 +201,7 @@ unsigned int SdlMixerAudioBackend::playEffect(const std::string& path, bool loop
 }
 
 void SdlMixerAudioBackend::halt(int channel) {
-    Mix_HaltChannel(channel);
+    mix_->HaltChannel(channel);
     channels_[static_cast<size_t>(channel)].handle = 0;
 }
 
@@ -222,16 +226,16 @@ void SdlMixerAudioBackend::stopAllEffects() {
 void SdlMixerAudioBackend::pauseAllEffects() {
     // The mixer marks a paused channel with the tick count, so a pause in SDL's first millisecond
     // (tick 0) would pause nothing.
-    while (SDL_GetTicks() == 0) SDL_Delay(1);
-    Mix_Pause(-1);
+    while (sdl_->GetTicks() == 0) sdl_->Delay(1);
+    mix_->Pause(-1);
 }
 void SdlMixerAudioBackend::resumeAllEffects() {
-    Mix_Resume(-1);
+    mix_->Resume(-1);
 }
 
 void SdlMixerAudioBackend::setEffectsVolume(float volume) {
     effectsVolume_ = mixerVolume(volume);
-    Mix_Volume(-1, effectsVolume_);
+    mix_->Volume(-1, effectsVolume_);
 }
 
 void SdlMixerAudioBackend::beginFrame() {
@@ -243,7 +247,7 @@ bool SdlMixerAudioBackend::isEffectPlaying(unsigned int handle) const {
     for (size_t i = 0; i < channels_.size(); ++i) {
         if (channels_[i].handle != handle) continue;
         const int channel = static_cast<int>(i);
-        return Mix_Playing(channel) && !Mix_Paused(channel);
+        return mix_->Playing(channel) && !mix_->Paused(channel);
     }
     return false;
 }
@@ -252,7 +256,7 @@ double SdlMixerAudioBackend::effectSeconds(const std::string& path) {
     Mix_Chunk* sound = chunk(path);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!sound || !Mix_QuerySpec(&frequency, &format, &channels)) return 0;
+    if (!sound || !mix_->QuerySpec(&frequency, &format, &channels)) return 0;
     const double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     return bytesPerSecond > 0 ? sound->alen / bytesPerSecond : 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Sound through SDL2_mixer on the default audio device: mp3 and ogg.
+// Sound through SDL2_mixer on the default audio device: mp3 and ogg. SDL2 and SDL2_mixer are loaded by
+// the first open() (see SdlLibrary.h).
 //
 // Music: each tune preloaded or played is opened once as a Mix_Music and kept until a stop that
 // releases data; looping plays pass -1 loops, so the mixer repeats the tune with no gap. Effects are decoded
@@ -24,6 +25,9 @@ struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
+
+struct SdlLibrary;
+struct SdlMixerLibrary;
 
 class SdlMixerAudioBackend : public AudioBackend {
 public:
@@ -68,7 +72,7 @@ private:
         unsigned long frame = 0;  // the frame the effect started in
     };
 
-    SdlMixerAudioBackend() = default;
+    SdlMixerAudioBackend(const SdlLibrary* sdl, const SdlMixerLibrary* mix) : sdl_(sdl), mix_(mix) {}
     // The resolved file of a resource name, or empty (and one log line per name) when it is missing.
     std::string resolve(const std::string& path);
     void reportOnce(const std::string& path, const std::string& why);
@@ -78,6 +82,8 @@ private:
     int startChannel(Mix_Chunk* chunk, bool loop);
     void halt(int channel);
 
+    const SdlLibrary* sdl_;
+    const SdlMixerLibrary* mix_;
     std::unordered_map<std::string, Mix_Music*> tunes_;   // null: known to be unplayable
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: known to be unplayable
     std::vector<Channel> channels_;

@@ -181,6 +181,21 @@ TEST(CommandLineTest, HeadlessAndWindowedRunsWriteAScreenshotOfTheFrameSize) {
     }
 }
 
+// SDL2 and SDL2_mixer, and the many libraries they bring, are loaded by a run that opens a window and the
+// sound, and never by a headless one (the tests, the bot and the benchmarks start without them).
+TEST(CommandLineTest, OnlyAWindowedRunLoadsSdl) {
+    TempDir dir;
+    for (const bool windowed : {false, true}) {
+        const WindowedEnvironment environment(windowed);
+        setenv("LD_DEBUG", "files", 1);  // the dynamic loader names each library it loads
+        const ProgramRun run = runProgram(windowed ? "--frames 3" : "--headless --frames 3", dir);
+        unsetenv("LD_DEBUG");
+        ASSERT_EQ(run.code, 0) << run.err;
+        for (const char* library : {"file=libSDL2-2.0.so.0 ", "file=libSDL2_mixer-2.0.so.0 "})
+            EXPECT_EQ(run.err.find(library) != std::string::npos, windowed) << library;
+    }
+}
+
 // A data folder named relative to where the program starts is as good as an absolute one: every picture of
 // the home screen loads.
 TEST(CommandLineTest, ARelativeDataFolderFindsEveryFile) {

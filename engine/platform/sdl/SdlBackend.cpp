@@ -1,9 +1,9 @@
 #include "engine/platform/sdl/SdlBackend.h"
 
 #include <GLES2/gl2.h>
-#include <SDL.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/Director.h"
@@ -15,6 +15,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/QuitSignal.h"
+#include "engine/platform/sdl/SdlLibrary.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -25,16 +26,16 @@ namespace {
 // its EGL display: quitting the video subsystem (or destroying the last GL window) makes the driver
 // unload, which hides the origin of the driver's own leaks from the leak checker, and a later open()
 // would load it all again. SDL counts both, so one extra reference each, taken once, keeps them.
-bool startVideoOnce() {
+bool startVideoOnce(const SdlLibrary* sdl) {
     static bool started = false;
     if (started) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        HW_LOGE("window: cannot start SDL video (%s)", SDL_GetError());
+    if (sdl->InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        HW_LOGE("window: cannot start SDL video (%s)", sdl->GetError());
         return false;
     }
-    if (SDL_GL_LoadLibrary(nullptr) != 0) {
-        HW_LOGE("window: cannot load the GL driver (%s)", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (sdl->GL_LoadLibrary(nullptr) != 0) {
+        HW_LOGE("window: cannot load the GL driver (%s)", sdl->GetError());
+        sdl->QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     started = true;
@@ -52,39 +53,46 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::open(const Size& pixelSize, bool fullscreen) {
     if (window_) close();
     QuitSignal::install();
+    std::string why;
+    sdl_ = SdlLibrary::load(&why);
+    if (!sdl_) {
+        HW_LOGE("window: cannot load SDL2 (%s)", why.c_str());
+        return false;
+    }
     // Our own SIGINT / SIGTERM handlers stay in charge: SDL installs none.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (!startVideoOnce()) return false;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_->SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    sdl_->SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    sdl_->SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!startVideoOnce(sdl_)) return false;
+    sdl_->GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    sdl_->GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    sdl_->GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    sdl_->GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    sdl_->GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    sdl_->GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    sdl_->GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    sdl_->GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    sdl_->GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    sdl_->GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Housework", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(pixelSize.width), static_cast<int>(pixelSize.height), flags);
+    window_ =
+        sdl_->CreateWindow("Housework", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                           static_cast<int>(pixelSize.width), static_cast<int>(pixelSize.height), flags);
     if (!window_) {
-        HW_LOGE("window: cannot create it (%s)", SDL_GetError());
+        HW_LOGE("window: cannot create it (%s)", sdl_->GetError());
         return false;
     }
-    context_ = SDL_GL_CreateContext(window_);
+    context_ = sdl_->GL_CreateContext(window_);
     if (!context_) {
-        HW_LOGE("window: cannot create a GL ES 2.0 context (%s)", SDL_GetError());
+        HW_LOGE("window: cannot create a GL ES 2.0 context (%s)", sdl_->GetError());
         close();
         return false;
     }
-    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
-    if (SDL_GL_SetSwapInterval(1) != 0) HW_LOG("window: no vsync (%s)", SDL_GetError());
+    sdl_->GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    if (sdl_->GL_SetSwapInterval(1) != 0) HW_LOG("window: no vsync (%s)", sdl_->GetError());
     Clock::instance().setMode(Clock::Mode::Real);
     updateDrawableSize();
     quit_ = false;
@@ -95,20 +103,20 @@ bool SdlBackend::open(const Size& pixelSize, bool fullscreen) {
 }
 
 void SdlBackend::close() {
-    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (context_) sdl_->GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     context_ = nullptr;
     if (window_) {
-        SDL_DestroyWindow(window_);
+        sdl_->DestroyWindow(window_);
         window_ = nullptr;
         // The event queue outlives the window now: what this one did not read must not reach the next.
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        sdl_->FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     fingers_.clear();
     mouseDown_ = false;
 }
 
 void SdlBackend::updateDrawableSize() {
-    SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+    sdl_->GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
     GLView::getInstance()->setFrameSize(static_cast<float>(drawableWidth_),
                                         static_cast<float>(drawableHeight_));
 }
@@ -119,7 +127,7 @@ Size SdlBackend::getDrawableSize() const {
 
 void SdlBackend::windowToPixels(int x, int y, float* px, float* py) const {
     int windowWidth = 0, windowHeight = 0;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    sdl_->GetWindowSize(window_, &windowWidth, &windowHeight);
     *px = windowWidth > 0 ? static_cast<float>(x) * drawableWidth_ / windowWidth : static_cast<float>(x);
     *py = windowHeight > 0 ? static_cast<float>(y) * drawableHeight_ / windowHeight : static_cast<float>(y);
 }
@@ -235,11 +243,11 @@ void SdlBackend::handleEvent(const SDL_Event& event) {
 void SdlBackend::pollEvents() {
     if (!window_) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handleEvent(event);
+    while (sdl_->PollEvent(&event)) handleEvent(event);
 }
 
 void SdlBackend::present() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (window_) sdl_->GL_SwapWindow(window_);
 }
 
 bool SdlBackend::shouldQuit() const {

@@ -13,6 +13,8 @@ union SDL_Event;
 
 namespace engine {
 
+struct SdlLibrary;
+
 class SdlBackend : public PlatformBackend {
 public:
     SdlBackend();
@@ -39,6 +41,7 @@ private:
     void windowToPixels(int x, int y, float* px, float* py) const;
     int touchIdForFinger(int64_t finger, bool allocate);
 
+    const SdlLibrary* sdl_ = nullptr;  // loaded by the first open()
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     int drawableWidth_ = 0;
