@@ -184,6 +184,7 @@ void UserDefault::ensureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     values_.clear();
+    onDisk_.reset();
     const std::string path = getFilePath();
     removeStaleTemporaries(path);
     std::string text;
@@ -207,6 +208,7 @@ void UserDefault::ensureLoaded() {
         return;
     }
     values_ = std::move(parsed);
+    onDisk_ = std::move(text);
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
@@ -261,6 +263,8 @@ void UserDefault::set(const std::string& key, const std::string& value) {
 bool UserDefault::flush() {
     ensureLoaded();
     const std::string text = formatText(values_);
+    // What the file already says is not written again (a write is two fsyncs: slow on a phone's flash).
+    if (onDisk_ && *onDisk_ == text) return true;
 
     const std::string path = getFilePath();
     std::string temp = path + ".XXXXXX";
@@ -285,6 +289,7 @@ bool UserDefault::flush() {
         }
         return false;
     }
+    onDisk_ = text;
     // Make the rename itself durable.
     const std::string dir = path.substr(0, path.find_last_of('/') + 1);
     int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);

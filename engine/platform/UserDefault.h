@@ -1,13 +1,14 @@
 #pragma once
 // The settings store: a few keys in one small file, "settings" in FileUtils' writable directory.
-// Written atomically (temporary file in the same directory, flush, fsync, rename) on flush(). A missing,
-// unreadable or corrupt file (or something other than a file in its place) means defaults and one log
-// line; so does a value not of the type asked for, for that key; an unwritable one keeps the settings in
-// memory for the run (one log line).
+// Written atomically (temporary file in the same directory, flush, fsync, rename) on flush(), unless the
+// file already holds the same settings. A missing, unreadable or corrupt file (or something other than
+// a file in its place) means defaults and one log line; so does a value not of the type asked for, for
+// that key; an unwritable one keeps the settings in memory for the run (one log line).
 // The file: one "key=value" a line. In keys and values a backslash, '=', newline and carriage return are
 // written as \\, \=, \n and \r (a backslash before the character). Booleans are "true" / "false",
 // integers decimal.
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -41,6 +42,7 @@ private:
     bool loaded_ = false;
     bool writeFailureLogged_ = false;
     std::map<std::string, std::string> values_;
+    std::optional<std::string> onDisk_;  // the file's text, when known to be the file's
     std::set<std::string> notUnderstoodLogged_;
 };
 

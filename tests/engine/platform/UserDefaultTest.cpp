@@ -186,4 +186,24 @@ TEST_F(UserDefaultTest, WritingReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(text, "old=1\nsound=true\n");
 }
 
+// What the file already holds is not written again (each write is two fsyncs); a change is. A write
+// replaces the file through a rename, so the file's inode tells whether it was written.
+TEST_F(UserDefaultTest, OnlyAChangeRewritesTheFile) {
+    writeSettings("sound=true\n");
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(dir_.file("settings").c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto before = inode();
+    UserDefault* settings = UserDefault::getInstance();
+    ASSERT_TRUE(settings->flush());
+    settings->setBoolForKey("sound", true);
+    EXPECT_EQ(inode(), before);
+
+    settings->setBoolForKey("sound", false);
+    EXPECT_NE(inode(), before);
+    settings->reload();
+    EXPECT_FALSE(settings->getBoolForKey("sound", true));
+}
+
 }  // namespace
