@@ -35,7 +35,9 @@ Texture2D* Texture2D::createPending(int pixelsWide, int pixelsHigh,
                                     std::shared_ptr<PictureDecoder::Job> job) {
     if (pixelsWide <= 0 || pixelsHigh <= 0 || !job) return nullptr;
     auto* texture = new Texture2D();
-    if (!texture->initWithPixels(nullptr, pixelsWide, pixelsHigh)) {
+    // No storage yet: the driver's copy is made when the pixels arrive, so that a picture waiting for its
+    // upload is not held twice (decoded here and as blank storage in the driver).
+    if (!texture->initWithPixels(nullptr, pixelsWide, pixelsHigh, false)) {
         delete texture;
         return nullptr;
     }
@@ -73,8 +75,16 @@ size_t Texture2D::uploadRows(size_t budgetBytes, bool all) const {
     glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
     GLStateCache::bindTexture2D(name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending_->rowsDone, pixelsWide_, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data.get() + rowBytes * static_cast<size_t>(pending_->rowsDone));
+    if (rows == pixelsHigh_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide_, pixelsHigh_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data.get());
+    } else {
+        if (pending_->rowsDone == 0)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide_, pixelsHigh_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending_->rowsDone, pixelsWide_, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data.get() + rowBytes * static_cast<size_t>(pending_->rowsDone));
+    }
     glActiveTexture(static_cast<GLenum>(activeUnit));
     pending_->rowsDone += rows;
     if (pending_->rowsDone >= pixelsHigh_) {
@@ -96,7 +106,7 @@ Texture2D::~Texture2D() {
     }
 }
 
-bool Texture2D::initWithPixels(const void* rgba, int w, int h) {
+bool Texture2D::initWithPixels(const void* rgba, int w, int h, bool makeStorage) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (maxSize > 0 && (w > maxSize || h > maxSize)) {
@@ -111,8 +121,10 @@ bool Texture2D::initWithPixels(const void* rgba, int w, int h) {
     }
     name_ = name;
     GLStateCache::bindTexture2D(name_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (makeStorage) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
     // Non-power-of-two textures in GL ES 2.0: clamp to edge, no mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -67,7 +67,8 @@ public:
 
 private:
     Texture2D() = default;
-    bool initWithPixels(const void* rgba, int w, int h);
+    // Without `makeStorage` only the name and its parameters: the first upload gives the texture its pixels.
+    bool initWithPixels(const void* rgba, int w, int h, bool makeStorage = true);
     // Uploads rows of the finished decode; with `all`, every row left.
     size_t uploadRows(size_t budgetBytes, bool all) const;
     struct Pending {
