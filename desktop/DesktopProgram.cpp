@@ -30,6 +30,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/render/ProgramBinaryCache.h"
 #include "engine/scene/Scene.h"
 
 namespace desktop {
@@ -63,6 +64,16 @@ bool loadReplay(Options* options, std::optional<ReplayPlayer>* player) {
     player->emplace(std::move(file));
     if (options->frames <= 0) options->frames = static_cast<long>(std::max(1UL, (*player)->frames()));
     return true;
+}
+
+// Where the driver's program binaries are kept between runs: the user's cache directory (empty, no cache,
+// without a home).
+std::string programCacheFile() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/housework/programs";
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return std::string(home) + "/.cache/housework/programs";
+    return {};
 }
 
 }  // namespace
@@ -125,6 +136,7 @@ int DesktopProgram::run(const Options& requested) {
         trace->start();
     }
 
+    engine::ProgramBinaryCache::instance().setFile(programCacheFile());
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(engine::GLView::getInstance());
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/GLStateCache.h"
+#include "engine/render/ProgramBinaryCache.h"
 #include "engine/render/StandardShaders.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ std::string infoLog(GLuint object, bool isProgram) {
     while (!s.empty() && (s.back() == '\n' || s.back() == '\0')) s.pop_back();
     return s;
 }
+
+// The attribute locations every program is linked with: with the sources, what a kept binary was built
+// from.
+constexpr const char* kBindings = "a_position 0, a_color 1, a_texCoord 2\n";
 
 GLuint compileShader(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
@@ -57,7 +62,7 @@ const char* GLProgram::standardFragmentSource() {
 GLProgram* GLProgram::createWithSources(const char* vertexSource, const char* fragmentSource) {
     if (!vertexSource || !fragmentSource) return nullptr;
     auto* program = new GLProgram();
-    if (!program->compile(vertexSource, fragmentSource)) {
+    if (!program->build(vertexSource, fragmentSource)) {
         delete program;
         return nullptr;
     }
@@ -72,9 +77,26 @@ GLProgram::~GLProgram() {
     }
 }
 
-bool GLProgram::compile(const char* vertexSource, const char* fragmentSource) {
+std::string GLProgram::recipe() const {
+    return kBindings + vertexSource_ + '\0' + fragmentSource_;
+}
+
+bool GLProgram::build(const std::string& vertexSource, const std::string& fragmentSource) {
     vertexSource_ = vertexSource;
     fragmentSource_ = fragmentSource;
+    linkedFromBinary_ = false;
+    program_ = glCreateProgram();
+    if (program_ && ProgramBinaryCache::instance().load(program_, recipe())) {
+        linkedFromBinary_ = true;
+        return true;
+    }
+    // No kept binary, or one the driver refused: a fresh object, compiled from the sources.
+    if (program_) glDeleteProgram(program_);
+    program_ = 0;
+    return compile(vertexSource_.c_str(), fragmentSource_.c_str());
+}
+
+bool GLProgram::compile(const char* vertexSource, const char* fragmentSource) {
     GLuint vs = compileShader(GL_VERTEX_SHADER, vertexSource);
     GLuint fs = vs ? compileShader(GL_FRAGMENT_SHADER, fragmentSource) : 0;
     if (!vs || !fs) {
@@ -92,6 +114,10 @@ bool GLProgram::compile(const char* vertexSource, const char* fragmentSource) {
 
 bool GLProgram::link() {
     if (!program_) return false;
+    if (linkedFromBinary_) {
+        uniforms_.clear();
+        return true;
+    }
     glBindAttribLocation(program_, kPosition, "a_position");
     glBindAttribLocation(program_, kColor, "a_color");
     glBindAttribLocation(program_, kTexCoord, "a_texCoord");
@@ -103,6 +129,7 @@ bool GLProgram::link() {
         return false;
     }
     uniforms_.clear();
+    ProgramBinaryCache::instance().store(program_, recipe());
     return true;
 }
 
@@ -134,8 +161,8 @@ bool GLProgram::reload() {
     // The old name died with the lost context; forget it rather than delete it.
     GLStateCache::forgetProgram(program_);
     program_ = 0;
-    std::string vs = vertexSource_, fs = fragmentSource_;
-    if (!compile(vs.c_str(), fs.c_str()) || !link()) return false;
+    const std::string vs = vertexSource_, fs = fragmentSource_;
+    if (!build(vs, fs) || !link()) return false;
     updateUniforms();
     return true;
 }
