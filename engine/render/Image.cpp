@@ -183,7 +183,7 @@ void Image::Pixels::allocate(int w, int h) {
     width = w;
     height = h;
     length = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-    data.reset(new uint8_t[length]);
+    data.allocate(length);
 }
 
 bool Image::decode(const uint8_t* data, size_t size, const std::string& nameForLog, Pixels& out) {

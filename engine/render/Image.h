@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ public:
     struct Pixels {
         int width = 0;
         int height = 0;
-        std::unique_ptr<uint8_t[]> data;
+        PixelBuffer data;
         size_t length = 0;
         bool opaque = false;
         // Room for width x height pixels, not cleared: the decoder writes every byte.

@@ -86,6 +86,9 @@ size_t Texture2D::uploadRows(size_t budgetBytes, bool all) const {
                         pixels.data.get() + rowBytes * static_cast<size_t>(pending_->rowsDone));
     }
     glActiveTexture(static_cast<GLenum>(activeUnit));
+    // The driver has its own copy of those rows now.
+    pixels.data.discard(rowBytes * static_cast<size_t>(pending_->rowsDone),
+                        rowBytes * static_cast<size_t>(rows));
     pending_->rowsDone += rows;
     if (pending_->rowsDone >= pixelsHigh_) {
         opaque_ = pixels.opaque;
