@@ -11,6 +11,9 @@ public:
     virtual ~ChoreSetHost() = default;
     // The set is over: the host opens what follows it (the selection on the set's next page).
     virtual void endChoreSet() = 0;
+    // The activity on screen is done and plays its closing pause before it says so: a quiet time for the
+    // host to get what follows ready. It changes nothing the child sees.
+    virtual void activityFinishing() {}
 
     // The host holding `activity` (its nearest ancestor that is one), or null when it is not in one.
     static ChoreSetHost* of(engine::Node* activity);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "activities/ChoreSetHost.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "shell/ScreenValues.h"
@@ -37,6 +38,7 @@ void FinishEffect::play(engine::Node* layer, const Options& options, const std::
             layer->convertToNodeSpace(engine::Point(screenSize.width * 0.5f, screenSize.height * 0.5f)));
         layer->addChild(burst, 100);
     }
+    if (ChoreSetHost* host = ChoreSetHost::of(layer)) host->activityFinishing();
     layer->runAction(engine::Sequence::create(engine::DelayTime::create(options.delaySeconds),
                                               engine::CallFunc::create(then)));
 }

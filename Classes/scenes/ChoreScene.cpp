@@ -69,6 +69,28 @@ void ChoreScene::endChoreSet() {
     fadeToSelection(nextPage_);
 }
 
+std::vector<std::string> ChoreScene::picturesAfterStage() const {
+    if (stage_ >= static_cast<int>(stages_.size()))
+        return nextPage_ > 0 ? SelectScene::pictures() : std::vector<std::string>{};
+    const ChoreStage& next = stages_[static_cast<size_t>(stage_)];
+    std::vector<std::string> paths{Util::getUIFilePath(next.background)};
+    for (const std::string& name : next.pictures) paths.push_back(Util::getContentFilePath(name));
+    return paths;
+}
+
+void ChoreScene::activityFinishing() {
+    // Once a stage: an activity that pauses between its own steps finishes more than once.
+    if (leaving_ || prefetchedForStage_ == stage_) return;
+    prefetchedForStage_ = stage_;
+    prefetch_.request(picturesAfterStage());
+    if (!isScheduled("prefetch"))
+        schedule(
+            [this](float) {
+                if (!prefetch_.loadNext() || !prefetch_.hasQueued()) unschedule("prefetch");
+            },
+            "prefetch");
+}
+
 void ChoreScene::leaveFor(Scene* next) {
     // The player's answer always goes, even over a set that has just ended: what the child asked wins.
     leaving_ = true;
@@ -139,5 +161,8 @@ void ChoreScene::onExitTransitionDidStart() {
 
 void ChoreScene::onExit() {
     stopObservingStages();
+    // The next scene holds what it shows by now; the rest may go with this scene.
+    prefetch_.clear();
+    unschedule("prefetch");
     BaseScene::onExit();
 }

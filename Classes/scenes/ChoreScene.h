@@ -9,6 +9,7 @@
 #include "engine/base/Autoreleased.h"
 #include "scenes/BaseScene.h"
 #include "scenes/ChoreStage.h"
+#include "shell/PicturePrefetch.h"
 
 namespace engine {
 class Layer;
@@ -31,6 +32,10 @@ public:
     // nothing once the scene has asked for another scene (Back or home confirmed, the set ended) or has
     // started to leave.
     void endChoreSet() override;
+    // The stage on screen plays its closing pause: the pictures of what follows (the next stage, or the
+    // selection after the last) are asked for, one a frame, and held until the scene leaves.
+    void activityFinishing() override;
+    const PicturePrefetch& getPrefetch() const { return prefetch_; }
 
     // 1-based: the stage on screen.
     int getStage() const { return stage_; }
@@ -64,6 +69,8 @@ private:
     // Every scene change this scene asks for goes through here: from then on the set's end is not heard.
     void leaveFor(engine::Scene* next);
     void stopObservingStages();
+    // The resource paths of what follows the stage on screen.
+    std::vector<std::string> picturesAfterStage() const;
 
     std::vector<ChoreStage> stages_;
     int ownPage_;
@@ -72,4 +79,6 @@ private:
     engine::Layer* activityLayer_ = nullptr;
     int stage_ = 1;
     bool leaving_ = false;
+    PicturePrefetch prefetch_;
+    int prefetchedForStage_ = 0;
 };

@@ -1,6 +1,9 @@
 #pragma once
 // One stage of a chore set: its background picture, the activity layer that plays it, and the
 // notification by which that layer says it is done.
+#include <string>
+#include <vector>
+
 namespace engine {
 class Layer;
 }
@@ -20,4 +23,8 @@ struct ChoreStage {
     // Posted by the layer when it is done; null when the layer ends the set itself (ChoreSetHost).
     const char* doneNotification;
     Back back;
+    // The pictures under the "Content" root that the layer shows, asked for while the stage before plays
+    // its closing pause, so that the change of stage only builds nodes. A picture left out is only loaded
+    // when first shown, as any other.
+    std::vector<std::string> pictures = {};
 };

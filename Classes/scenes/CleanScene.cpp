@@ -10,8 +10,11 @@ std::vector<ChoreStage> CleanScene::stages() {
     return {
         {"background/bg_bedroom.jpg", []() -> engine::Layer* { return BedroomLayer::create(); },
          GameNotifications::bedroomLayerDone, ChoreStage::Back::ToSelection},
-        {"background/bg_kitchen.jpg", []() -> engine::Layer* { return KitchenLayer::create(); },
-         GameNotifications::kitchenLayerDone, ChoreStage::Back::RestartSet},
+        {"background/bg_kitchen.jpg",
+         []() -> engine::Layer* { return KitchenLayer::create(); },
+         GameNotifications::kitchenLayerDone,
+         ChoreStage::Back::RestartSet,
+         {"kitchen/desk.png", "kitchen/desk_blot.png", "dining_table/hand.png", "dining_table/towel.png"}},
     };
 }
 

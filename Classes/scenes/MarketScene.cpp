@@ -10,8 +10,13 @@ std::vector<ChoreStage> MarketScene::stages() {
     return {
         {"background/bg_buy_vegetables.jpg", []() -> engine::Layer* { return BuyVegetableLayer::create(); },
          GameNotifications::buyFinish, ChoreStage::Back::ToSelection},
-        {"background/bg_put_vegetables.jpg", []() -> engine::Layer* { return PutVegetableLayer::create(); },
-         nullptr, ChoreStage::Back::RestartSet},
+        {"background/bg_put_vegetables.jpg",
+         []() -> engine::Layer* { return PutVegetableLayer::create(); },
+         nullptr,
+         ChoreStage::Back::RestartSet,
+         // The goods come from the buying stage's own pictures.
+         {"vegetables/put_vegetables/car.png", "vegetables/put_vegetables/icebox_1.png",
+          "vegetables/put_vegetables/icebox_2.png"}},
     };
 }
 

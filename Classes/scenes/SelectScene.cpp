@@ -33,11 +33,22 @@ using SceneMaker = Scene* (*)();
 const SceneMaker kPageScenes[SelectScene::kPageCount] = {&MarketScene::scene, &KitchenScene::scene,
                                                          &CleanScene::scene, &WashScene::scene};
 
+constexpr const char* kPageDot = "scene_select/page_default.png";
+constexpr const char* kPageDotActive = "scene_select/page_active.png";
+
 std::string pagePicture(int page) {
     return Util::numberedName("scene_select/bg_select_0%d.jpg", page);
 }
 
 }  // namespace
+
+std::vector<std::string> SelectScene::pictures() {
+    std::vector<std::string> paths;
+    for (int page = 1; page <= kPageCount; ++page) paths.push_back(Util::getUIFilePath(pagePicture(page)));
+    paths.push_back(Util::getUIFilePath(kPageDot));
+    paths.push_back(Util::getUIFilePath(kPageDotActive));
+    return paths;
+}
 
 SelectScene* SelectScene::createScene(int page) {
     auto* scene = new SelectScene();
@@ -59,8 +70,8 @@ bool SelectScene::initSelect() {
     if (!Scene::init() || !initScene(kModeSelect)) return false;
     choosing_ = false;
     touchRegistered_ = false;
-    indicator_ = PageIndictor::create(kPageCount, Util::getUIFilePath("scene_select/page_default.png"),
-                                      Util::getUIFilePath("scene_select/page_active.png"));
+    indicator_ =
+        PageIndictor::create(kPageCount, Util::getUIFilePath(kPageDot), Util::getUIFilePath(kPageDotActive));
     if (indicator_) {
         indicator_->setPosition(proportionalPosition(511.5f, 70));
         addChildToUILayer(indicator_);

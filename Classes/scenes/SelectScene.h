@@ -2,6 +2,9 @@
 // The chore-set scroller: four full-screen pages side by side with page dots below. It always starts on
 // page 4 and scrolls to the page it was made for before it takes touches; a swipe flips one page, a tap
 // picks the set shown.
+#include <string>
+#include <vector>
+
 #include "engine/base/Point.h"
 #include "engine/base/Size.h"
 #include "engine/event/TouchHandler.h"
@@ -26,6 +29,8 @@ public:
 
     // The scene, showing page 4 and about to scroll to `page` (1 to 4). Autoreleased, or null.
     static SelectScene* createScene(int page);
+    // The resource paths of the pictures the scene shows (the pages and the page dots).
+    static std::vector<std::string> pictures();
     ~SelectScene() override;
 
     void initScrollView();

@@ -3,15 +3,30 @@
 #include "activities/IronLayer.h"
 #include "activities/LaundryLayer.h"
 #include "shell/GameNotifications.h"
+#include "shell/Util.h"
 
 using namespace engine;
+
+namespace {
+
+std::vector<std::string> ironPictures() {
+    std::vector<std::string> names{"iron_clothes/basket.png", "iron_clothes/folded_shelf.png",
+                                   "iron_clothes/ironing_board.png", "iron_clothes/iron.png"};
+    Util::appendNumberedNames(names, "washing_place/cleaned_clothes_%d.png", 1, IronLayer::kClothesCount);
+    Util::appendNumberedNames(names, "iron_clothes/iron_clothes%d_1.png", 1, IronLayer::kClothesCount);
+    Util::appendNumberedNames(names, "iron_clothes/iron_clothes%d_2.png", 1, IronLayer::kClothesCount);
+    Util::appendNumberedNames(names, "iron_clothes/folded_clothes_%d.png", 1, IronLayer::kClothesCount);
+    return names;
+}
+
+}  // namespace
 
 std::vector<ChoreStage> WashScene::stages() {
     return {
         {"background/bg_washing_place.jpg", []() -> engine::Layer* { return LaundryLayer::create(); },
          GameNotifications::laundryLayerDone, ChoreStage::Back::ToSelection},
         {"background/bg_iron_clothes.jpg", []() -> engine::Layer* { return IronLayer::create(); },
-         GameNotifications::ironLayerDone, ChoreStage::Back::RestartSet},
+         GameNotifications::ironLayerDone, ChoreStage::Back::RestartSet, ironPictures()},
     };
 }
 

@@ -96,6 +96,11 @@ std::string Util::numberedName(std::string_view pattern, int number) {
     return name;
 }
 
+void Util::appendNumberedNames(std::vector<std::string>& names, std::string_view pattern, int first,
+                               int last) {
+    for (int number = first; number <= last; ++number) names.push_back(numberedName(pattern, number));
+}
+
 namespace {
 bool showPicture(Sprite* sprite, Sprite* picture) {
     if (!sprite || !picture) return false;

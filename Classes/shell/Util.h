@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/Application.h"
 
@@ -38,6 +39,9 @@ public:
     // `pattern` with its one "%d" replaced by `number` in decimal ("bedroom/spitball_%d.png", 2 ->
     // "bedroom/spitball_2.png"). A pattern without "%d" is returned as it is.
     static std::string numberedName(std::string_view pattern, int number);
+    // numberedName of `pattern` for each number from `first` to `last`, appended to `names`.
+    static void appendNumberedNames(std::vector<std::string>& names, std::string_view pattern, int first,
+                                    int last);
     // `sprite` shows the resolved picture `name` from now on (its display frame changes; position, scale
     // and the rest stay). False, and the sprite unchanged, when it is null or the picture cannot be loaded.
     static bool setContentPicture(engine::Sprite* sprite, const std::string& name);

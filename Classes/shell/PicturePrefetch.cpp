@@ -1,0 +1,29 @@
+#include "shell/PicturePrefetch.h"
+
+#include "engine/render/TextureCache.h"
+
+void PicturePrefetch::request(const std::vector<std::string>& paths) {
+    queue_.insert(queue_.end(), paths.begin(), paths.end());
+}
+
+bool PicturePrefetch::loadNext() {
+    if (queue_.empty()) return false;
+    const std::string path = std::move(queue_.front());
+    queue_.pop_front();
+    // A picture that cannot be loaded says so here, as it would have when shown.
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path))
+        held_.emplace_back(texture);
+    return true;
+}
+
+void PicturePrefetch::clear() {
+    queue_.clear();
+    held_.clear();
+}
+
+std::vector<engine::Texture2D*> PicturePrefetch::held() const {
+    std::vector<engine::Texture2D*> textures;
+    textures.reserve(held_.size());
+    for (const auto& texture : held_) textures.push_back(texture.get());
+    return textures;
+}

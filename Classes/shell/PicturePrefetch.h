@@ -1,0 +1,32 @@
+#pragma once
+// Pictures asked for a little before the frame that first shows them. The texture cache makes a texture
+// at once but the GL storage it sets up is dear on a software renderer, so a whole scene's or stage's
+// pictures asked for in one frame make that frame long: this asks for one a frame instead, while the
+// screen is quiet, and holds each texture so that the cache's clean-up at a scene change keeps it. What
+// it holds it lets go when cleared or destroyed.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
+
+class PicturePrefetch {
+public:
+    PicturePrefetch() = default;
+    PicturePrefetch(const PicturePrefetch&) = delete;
+    PicturePrefetch& operator=(const PicturePrefetch&) = delete;
+
+    // Queues resource paths (resolved, as the texture cache takes them) behind those already queued.
+    void request(const std::vector<std::string>& paths);
+    // Asks the cache for the next queued picture and holds its texture. False when nothing was queued.
+    bool loadNext();
+    bool hasQueued() const { return !queue_.empty(); }
+    // Lets go of every texture held and forgets the queue.
+    void clear();
+    std::vector<engine::Texture2D*> held() const;
+
+private:
+    std::deque<std::string> queue_;
+    std::vector<engine::RefPtr<engine::Texture2D>> held_;
+};
