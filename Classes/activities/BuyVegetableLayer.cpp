@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "activities/ChoreSetHost.h"
 #include "config/LayoutFiles.h"
 #include "config/SingleTon.h"
 #include "engine/actions/Actions.h"
@@ -248,6 +249,8 @@ void BuyVegetableLayer::updateHintData(int id) {
                                      [](const HintData& row) { return !row.inUse() || row.done(); });
     if (!allDone) return;
     leaving_ = true;
+    // The car and the card leave before the stage is done: time enough to load the next stage's pictures.
+    ChoreSetHost::finishingOf(this);
     runAction(engine::Sequence::create({
         engine::DelayTime::create(0.3f),
         engine::CallFunc::create([this] { carDismissEffect(); }),

@@ -9,6 +9,10 @@ ChoreSetHost* ChoreSetHost::of(engine::Node* activity) {
     return nullptr;
 }
 
+void ChoreSetHost::finishingOf(engine::Node* activity) {
+    if (ChoreSetHost* host = of(activity)) host->activityFinishing();
+}
+
 bool ChoreSetHost::endSetOf(engine::Node* activity) {
     ChoreSetHost* host = of(activity);
     if (host) host->endChoreSet();

@@ -19,4 +19,6 @@ public:
     static ChoreSetHost* of(engine::Node* activity);
     // Asks the host of `activity` to end its set; false when it has no host.
     static bool endSetOf(engine::Node* activity);
+    // Tells the host of `activity`, if it has one, that the activity plays its closing pause.
+    static void finishingOf(engine::Node* activity);
 };

@@ -38,7 +38,7 @@ void FinishEffect::play(engine::Node* layer, const Options& options, const std::
             layer->convertToNodeSpace(engine::Point(screenSize.width * 0.5f, screenSize.height * 0.5f)));
         layer->addChild(burst, 100);
     }
-    if (ChoreSetHost* host = ChoreSetHost::of(layer)) host->activityFinishing();
+    ChoreSetHost::finishingOf(layer);
     layer->runAction(engine::Sequence::create(engine::DelayTime::create(options.delaySeconds),
                                               engine::CallFunc::create(then)));
 }

@@ -1,0 +1,142 @@
+// What a chore scene asks for ahead: while a stage plays its closing pause, the pictures of what follows
+// (the next stage, or the selection after the last one) are loaded and held, so that the change itself
+// only builds nodes. Played by the autoplay bot through each whole set.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "autoplay/AutoplayBot.h"
+#include "autoplay/ScreenSurvey.h"
+#include "effects/DaubSprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionFade.h"
+#include "scenes/ChoreScene.h"
+#include "scenes/SelectScene.h"
+#include "support/GameHarness.h"
+
+using autoplay::AutoplayBot;
+using autoplay::ScreenSurvey;
+
+namespace {
+
+struct SetCase {
+    const char* set;
+    double bound;  // seconds: far more than the bot needs for the set
+};
+
+std::ostream& operator<<(std::ostream& out, const SetCase& c) {
+    return out << c.set;
+}
+
+std::vector<std::string> heldPaths(const ChoreScene& chores) {
+    std::vector<std::string> paths;
+    for (engine::Texture2D* texture : chores.getPrefetch().held()) paths.push_back(texture->getPath());
+    return paths;
+}
+
+// The pictures loaded from files that `node` and its subtree show.
+void collectShown(engine::Node* node, std::set<std::string>& shown) {
+    if (!node) return;
+    auto add = [&](const engine::Sprite* sprite) {
+        if (engine::Texture2D* texture = sprite ? sprite->getTexture() : nullptr;
+            texture && !texture->getPath().empty())
+            shown.insert(texture->getPath());
+    };
+    add(dynamic_cast<engine::Sprite*>(node));
+    // A surface to wipe shows its picture through a render texture.
+    if (auto* dirt = dynamic_cast<DaubSprite*>(node)) add(dirt->getTarget());
+    for (engine::Node* child : node->getChildren()) collectShown(child, shown);
+}
+
+// The chore scene on screen (a plain scene holds it), or null.
+ChoreScene* choreSceneIn(engine::Scene* scene) {
+    if (!scene) return nullptr;
+    if (auto* chores = dynamic_cast<ChoreScene*>(scene)) return chores;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* chores = dynamic_cast<ChoreScene*>(child)) return chores;
+    return nullptr;
+}
+
+class PicturePrefetchTest : public ::testing::TestWithParam<SetCase> {};
+
+}  // namespace
+
+TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAndLetGoWithTheSet) {
+    GameHarness game;
+    AutoplayBot bot({1, AutoplayBot::pageOfSet(GetParam().set)});
+    int stage = 0;
+    size_t attributed = 0;                            // held pictures already put down to a stage
+    std::map<int, std::vector<std::string>> heldFor;  // stage (0: the selection after the set) -> held for it
+    std::map<int, std::set<std::string>> shownIn;     // stage -> pictures its layer showed
+    std::set<std::string> selectionShown;
+    std::set<std::string> setShown;  // everything the chore scene showed (its buttons too)
+    bool setDone = false;
+    while (!bot.isDone() && !bot.isStuck() && game.now() < GetParam().bound) {
+        game.step();
+        bot.afterFrame(ScreenSurvey::take(), game.now());
+        if (setDone) continue;
+        engine::Scene* running = game.runningScene();
+        auto* fade = dynamic_cast<engine::TransitionFade*>(running);
+        // Only while the chore scene is on screen, or fading out: once the fade is over it is gone.
+        ChoreScene* chores = fade ? choreSceneIn(fade->getOutScene()) : choreSceneIn(running);
+        if (!chores) continue;
+        const std::vector<std::string> held = heldPaths(*chores);
+        auto* selection = fade ? dynamic_cast<SelectScene*>(fade->getInScene()) : nullptr;
+        if (selection) {
+            // The set is over: the selection's first frame.
+            collectShown(selection, selectionShown);
+            heldFor[0].assign(held.begin() + static_cast<long>(attributed), held.end());
+            setDone = true;
+            continue;
+        }
+        if (chores->getStage() != stage) {
+            if (stage > 0) {
+                // Loaded ahead of this stage: its background first, then its stage table's list.
+                std::vector<std::string> ahead(held.begin() + static_cast<long>(attributed), held.end());
+                attributed = held.size();
+                const ChoreStage& next = chores->getStages()[static_cast<size_t>(chores->getStage() - 1)];
+                ASSERT_EQ(ahead.size(), next.pictures.size() + 1) << "stage " << chores->getStage();
+                EXPECT_EQ(ahead.front(), chores->getBackground()->getTexture()->getPath());
+                heldFor[chores->getStage()] = ahead;
+            }
+            stage = chores->getStage();
+        }
+        collectShown(chores->getActivityLayer(), shownIn[stage]);
+        collectShown(chores, setShown);
+    }
+    ASSERT_TRUE(bot.isDone()) << bot.report();
+    ASSERT_TRUE(setDone);
+    EXPECT_EQ(heldFor.size(), static_cast<size_t>(stage)) << "every later stage and the selection had theirs";
+
+    // Each stage's list names only pictures that the stage really shows.
+    for (const auto& [s, paths] : heldFor) {
+        if (s == 0) continue;
+        for (size_t i = 1; i < paths.size(); ++i)
+            EXPECT_TRUE(shownIn[s].count(paths[i])) << "stage " << s << " never shows " << paths[i];
+    }
+    // The selection's first frame showed nothing new but what had been loaded ahead for it.
+    const std::set<std::string> forSelection(heldFor[0].begin(), heldFor[0].end());
+    EXPECT_EQ(forSelection.size(), SelectScene::pictures().size());
+    for (const std::string& path : selectionShown)
+        EXPECT_TRUE(forSelection.count(path) || setShown.count(path)) << path;
+    // Back on the selection, nothing that the set's stages held is kept.
+    for (const auto& [s, paths] : heldFor) {
+        if (s == 0) continue;
+        for (const std::string& path : paths)
+            EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey(path), nullptr) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySet, PicturePrefetchTest,
+                         ::testing::Values(SetCase{"cleaning", 240}, SetCase{"kitchen", 720},
+                                           SetCase{"laundry", 480}, SetCase{"market", 240}),
+                         [](const ::testing::TestParamInfo<SetCase>& row) {
+                             return std::string(row.param.set);
+                         });
