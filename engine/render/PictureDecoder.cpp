@@ -68,6 +68,15 @@ void PictureDecoder::setThreaded(bool threaded) {
     threaded_ = threaded && kHasThreads;
 }
 
+void PictureDecoder::startWorkers() {
+    if (!workers_.empty()) return;
+    // Leave a core to the main thread; three are plenty for a scene's pictures.
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const unsigned count = std::min(3u, cores - 1);
+    for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
+    std::atexit(stopWorkers);
+}
+
 std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(std::vector<uint8_t> bytes,
                                                             const std::string& name) {
     auto job = std::make_shared<Job>();
@@ -79,30 +88,42 @@ std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(std::vector<uint8_t>
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (workers_.empty()) {
-            // Leave a core to the main thread; three are plenty for a scene's pictures.
-            const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-            const unsigned count = std::min(3u, cores - 1);
-            for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
-            std::atexit(stopWorkers);
-        }
+        startWorkers();
         queue_.push_back(job);
     }
     queued_.notify_one();
     return job;
 }
 
+void PictureDecoder::freeLater(PixelBuffer buffer) {
+    if (!buffer) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (threaded_) {
+            startWorkers();
+            toFree_.push_back(std::move(buffer));
+        }
+    }
+    queued_.notify_one();
+    // Without threads (or once they stopped) `buffer` is freed here, as it goes out of scope.
+}
+
 void PictureDecoder::work() {
     for (;;) {
         std::shared_ptr<Job> job;
+        std::vector<PixelBuffer> done;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            queued_.wait(lock, [this] { return stopping_ || !queue_.empty() || !toFree_.empty(); });
             if (stopping_) return;
-            job = std::move(queue_.front());
-            queue_.pop_front();
+            done.swap(toFree_);
+            if (!queue_.empty()) {
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
         }
-        job->run();
+        done.clear();  // outside the lock
+        if (job) job->run();
     }
 }
 
@@ -114,6 +135,7 @@ void PictureDecoder::stopWorkers() {
         decoder->stopping_ = true;
         decoder->threaded_ = false;  // anything asked from here on is decoded in place
         left.swap(decoder->queue_);
+        decoder->toFree_.clear();
     }
     decoder->queued_.notify_all();
     for (std::thread& worker : decoder->workers_) worker.join();

@@ -52,6 +52,9 @@ public:
     static PictureDecoder* getInstance();
     // Queues `bytes` (the whole file) for decoding; `name` is used in log lines.
     std::shared_ptr<Job> decode(std::vector<uint8_t> bytes, const std::string& name);
+    // Frees `buffer` on a worker (giving a large picture's pages back costs the main thread time it has
+    // better uses for at a scene change); in place without threads.
+    void freeLater(PixelBuffer buffer);
     // Off: jobs are decoded on the calling thread as they are queued (same pixels, same log lines).
     void setThreaded(bool threaded);
     bool isThreaded() const { return threaded_; }
@@ -62,12 +65,14 @@ public:
 private:
     PictureDecoder();
     void work();
+    void startWorkers();  // under mutex_
     // At exit: the workers finish the picture in hand and stop, so that nothing decodes while the
     // process tears down (and a leak checker looks at a still process).
     static void stopWorkers();
     std::mutex mutex_;
     std::condition_variable queued_;
     std::deque<std::shared_ptr<Job>> queue_;
+    std::vector<PixelBuffer> toFree_;
     std::vector<std::thread> workers_;  // started on first use, kept until the process exits
     bool stopping_ = false;
     bool threaded_;

@@ -46,6 +46,22 @@ Texture2D* Texture2D::createPending(int pixelsWide, int pixelsHigh,
     return texture;
 }
 
+bool Texture2D::prepareStorage() {
+    if (!pending_ || hasStorage_) return false;
+    GLint activeUnit = GL_TEXTURE0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
+    GLStateCache::bindTexture2D(name_);
+    makeStorage();
+    glActiveTexture(static_cast<GLenum>(activeUnit));
+    return true;
+}
+
+void Texture2D::makeStorage() const {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide_, pixelsHigh_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    hasStorage_ = true;
+}
+
 size_t Texture2D::uploadSome(size_t budgetBytes) {
     if (!pending_ || !pending_->job->isDone()) return 0;
     return uploadRows(budgetBytes, false);
@@ -75,24 +91,19 @@ size_t Texture2D::uploadRows(size_t budgetBytes, bool all) const {
     glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
     GLStateCache::bindTexture2D(name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (rows == pixelsHigh_) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide_, pixelsHigh_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data.get());
-    } else {
-        if (pending_->rowsDone == 0)
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide_, pixelsHigh_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         nullptr);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending_->rowsDone, pixelsWide_, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.data.get() + rowBytes * static_cast<size_t>(pending_->rowsDone));
-    }
+    if (!hasStorage_) makeStorage();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending_->rowsDone, pixelsWide_, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data.get() + rowBytes * static_cast<size_t>(pending_->rowsDone));
     glActiveTexture(static_cast<GLenum>(activeUnit));
-    // The driver has its own copy of those rows now.
-    pixels.data.discard(rowBytes * static_cast<size_t>(pending_->rowsDone),
-                        rowBytes * static_cast<size_t>(rows));
+    const size_t uploadedFrom = rowBytes * static_cast<size_t>(pending_->rowsDone);
     pending_->rowsDone += rows;
     if (pending_->rowsDone >= pixelsHigh_) {
         opaque_ = pixels.opaque;
-        pending_.reset();  // the decoded pixels go with the job
+        PictureDecoder::getInstance()->freeLater(std::move(pixels.data));
+        pending_.reset();
+    } else {
+        // The driver has its own copy of those rows now.
+        pixels.data.discard(uploadedFrom, rowBytes * static_cast<size_t>(rows));
     }
     return rowBytes * static_cast<size_t>(rows);
 }
@@ -109,7 +120,7 @@ Texture2D::~Texture2D() {
     }
 }
 
-bool Texture2D::initWithPixels(const void* rgba, int w, int h, bool makeStorage) {
+bool Texture2D::initWithPixels(const void* rgba, int w, int h, bool withStorage) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (maxSize > 0 && (w > maxSize || h > maxSize)) {
@@ -124,10 +135,11 @@ bool Texture2D::initWithPixels(const void* rgba, int w, int h, bool makeStorage)
     }
     name_ = name;
     GLStateCache::bindTexture2D(name_);
-    if (makeStorage) {
+    if (withStorage) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     }
+    hasStorage_ = withStorage;
     // Non-power-of-two textures in GL ES 2.0: clamp to edge, no mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -36,6 +36,10 @@ public:
     // If the decode is done, uploads up to `budgetBytes` of its rows (at least one row); returns the bytes
     // uploaded (0 while the decode runs). The texture stops being pending with its last row.
     size_t uploadSome(size_t budgetBytes);
+    // While its pixels are still being decoded: gives the texture its driver storage now (true), so that
+    // their upload later only copies rows. False when there was nothing to do. The driver clears new storage,
+    // which costs about as much as copying a picture several times over: done ahead, a frame can afford it.
+    bool prepareStorage();
     // Waits for the decode and uploads every row left.
     void finishLoading() const;
     // Writes the decode's log lines out once it is done (no GL, never blocks).
@@ -67,8 +71,10 @@ public:
 
 private:
     Texture2D() = default;
-    // Without `makeStorage` only the name and its parameters: the first upload gives the texture its pixels.
-    bool initWithPixels(const void* rgba, int w, int h, bool makeStorage = true);
+    // Without `withStorage` only the name and its parameters: the texture gets its storage ahead of its
+    // pixels (prepareStorage) or with its first rows.
+    bool initWithPixels(const void* rgba, int w, int h, bool withStorage = true);
+    void makeStorage() const;  // the texture bound
     // Uploads rows of the finished decode; with `all`, every row left.
     size_t uploadRows(size_t budgetBytes, bool all) const;
     struct Pending {
@@ -82,6 +88,7 @@ private:
     int pixelsHigh_ = 0;
     bool antiAlias_ = true;
     mutable bool opaque_ = false;
+    mutable bool hasStorage_ = false;
     std::string path_;
 };
 

@@ -114,10 +114,14 @@ void TextureCache::removeAllTextures() {
 
 size_t TextureCache::uploadPending(size_t budgetBytes) {
     size_t used = 0;
+    bool prepared = false;
     auto& pending = state_->pending;
     for (auto it = pending.begin(); it != pending.end() && used < budgetBytes;) {
         Texture2D* texture = *it;
         if (texture->isPending()) used += texture->uploadSome(budgetBytes - used);
+        // One picture still decoding gets its storage a frame: then neither the frame that uploads it nor
+        // the one that first draws it pays for clearing that storage.
+        if (texture->isPending() && !prepared && used < budgetBytes) prepared = texture->prepareStorage();
         // Done (here, or because something drew it meanwhile): off the list.
         it = texture->isPending() ? it + 1 : pending.erase(it);
     }

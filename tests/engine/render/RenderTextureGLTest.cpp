@@ -211,6 +211,28 @@ TEST_F(RenderTextureGLTest, APictureDecodedInTheBackgroundArrivesInSlicesWithThe
     cache->removeTextureForKey(path);
 }
 
+TEST_F(RenderTextureGLTest, StorageReadiedAheadOfItsPixelsIsReadiedOnceAndShowsThePicture) {
+    TempDir dir;
+    const std::string path = dir.file("ahead.png");
+    ASSERT_TRUE(paintedTexture()->saveToFile(path));
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* texture = cache->addImage(path);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(texture->isPending());
+    EXPECT_TRUE(texture->prepareStorage());
+    EXPECT_FALSE(texture->prepareStorage());  // already there
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(500, 400);
+    DrawFrame frame;
+    frame.draw(sprite);
+    frame.finish();
+    EXPECT_FALSE(texture->isPending());
+    EXPECT_FALSE(texture->prepareStorage());  // nothing left to come
+    EXPECT_EQ(frame.at(545, 435).g, 255);
+    EXPECT_EQ(frame.at(455, 365).r, 255);
+    cache->removeTextureForKey(path);
+}
+
 // A PNG of the painted texture with its pixel data damaged behind an intact header, at `name` in `dir`.
 std::string damagedPng(RenderTexture* painted, const TempDir& dir, const std::string& name) {
     const std::string path = dir.file(name);
