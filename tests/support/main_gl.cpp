@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/base/Size.h"
+#include "engine/platform/sdl/SdlMixerLibrary.h"
 #include "support/HeadlessContext.h"
 
 namespace {
@@ -28,6 +29,10 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // SDL2 and SDL2_mixer are loaded at start, before the GL driver, as the game's tests always had them:
+    // loaded later (as the game itself now does when it opens a window), LeakSanitizer's thread tracer
+    // crashed at the exit of the move-area tests under ctest.
+    engine::SdlMixerLibrary::load();
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new DrainPoolAfterEachTest);
     testing::AddGlobalTestEnvironment(new HeadlessEnvironment);
