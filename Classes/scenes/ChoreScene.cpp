@@ -69,13 +69,16 @@ void ChoreScene::endChoreSet() {
     fadeToSelection(nextPage_);
 }
 
+std::vector<std::string> ChoreScene::stagePictures(const ChoreStage& stage) {
+    std::vector<std::string> paths{Util::getUIFilePath(stage.background)};
+    for (const std::string& name : stage.pictures) paths.push_back(Util::getContentFilePath(name));
+    return paths;
+}
+
 std::vector<std::string> ChoreScene::picturesAfterStage() const {
     if (stage_ >= static_cast<int>(stages_.size()))
         return nextPage_ > 0 ? SelectScene::pictures() : std::vector<std::string>{};
-    const ChoreStage& next = stages_[static_cast<size_t>(stage_)];
-    std::vector<std::string> paths{Util::getUIFilePath(next.background)};
-    for (const std::string& name : next.pictures) paths.push_back(Util::getContentFilePath(name));
-    return paths;
+    return stagePictures(stages_[static_cast<size_t>(stage_)]);
 }
 
 void ChoreScene::activityFinishing() {
@@ -83,12 +86,7 @@ void ChoreScene::activityFinishing() {
     if (leaving_ || prefetchedForStage_ == stage_) return;
     prefetchedForStage_ = stage_;
     prefetch_.request(picturesAfterStage());
-    if (!isScheduled("prefetch"))
-        schedule(
-            [this](float) {
-                if (!prefetch_.loadNext() || !prefetch_.hasQueued()) unschedule("prefetch");
-            },
-            "prefetch");
+    prefetch_.loadOnePerFrameOn(this);
 }
 
 void ChoreScene::leaveFor(Scene* next) {
@@ -163,6 +161,5 @@ void ChoreScene::onExit() {
     stopObservingStages();
     // The next scene holds what it shows by now; the rest may go with this scene.
     prefetch_.clear();
-    unschedule("prefetch");
     BaseScene::onExit();
 }

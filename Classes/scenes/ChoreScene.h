@@ -36,6 +36,8 @@ public:
     // selection after the last) are asked for, one a frame, and held until the scene leaves.
     void activityFinishing() override;
     const PicturePrefetch& getPrefetch() const { return prefetch_; }
+    // The resource paths of a stage's pictures: its background first, then its list.
+    static std::vector<std::string> stagePictures(const ChoreStage& stage);
 
     // 1-based: the stage on screen.
     int getStage() const { return stage_; }

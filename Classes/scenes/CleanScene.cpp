@@ -3,13 +3,26 @@
 #include "activities/BedroomLayer.h"
 #include "activities/KitchenLayer.h"
 #include "shell/GameNotifications.h"
+#include "shell/Util.h"
 
 using namespace engine;
+
+namespace {
+
+// A ball's lying picture shows only after a miss: it loads then.
+std::vector<std::string> bedroomPictures() {
+    std::vector<std::string> names{"bedroom/blot.png", "bedroom/trash_1.png", "bedroom/trash_2.png",
+                                   "bedroom/mop.png"};
+    Util::appendNumberedNames(names, "bedroom/spitball_%d.png", 1, 4);
+    return names;
+}
+
+}  // namespace
 
 std::vector<ChoreStage> CleanScene::stages() {
     return {
         {"background/bg_bedroom.jpg", []() -> engine::Layer* { return BedroomLayer::create(); },
-         GameNotifications::bedroomLayerDone, ChoreStage::Back::ToSelection},
+         GameNotifications::bedroomLayerDone, ChoreStage::Back::ToSelection, bedroomPictures()},
         {"background/bg_kitchen.jpg",
          []() -> engine::Layer* { return KitchenLayer::create(); },
          GameNotifications::kitchenLayerDone,

@@ -10,6 +10,16 @@ using namespace engine;
 
 namespace {
 
+std::vector<std::string> diningPictures() {
+    std::vector<std::string> names{"dining_table/desk.png",         "dining_table/tray_plate.png",
+                                   "dining_table/desk_plate_1.png", "dining_table/desk_plate_2.png",
+                                   "dining_table/blot.png",         "dining_table/towel.png",
+                                   "wash_dishes/hand.png"};
+    Util::appendNumberedNames(names, "dining_table/food_%d.png", 1, DiningLayer::kFoodCount);
+    Util::appendNumberedNames(names, "dining_table/food_%d_1.png", 1, DiningLayer::kFoodCount);
+    return names;
+}
+
 std::vector<std::string> washDishPictures() {
     std::vector<std::string> names{"wash_dishes/faucet.png", "wash_dishes/waterlogging.png",
                                    "wash_dishes/hand.png", "wash_dishes/water_1.png"};
@@ -33,7 +43,7 @@ std::vector<std::string> putDishPictures() {
 std::vector<ChoreStage> KitchenScene::stages() {
     return {
         {"background/bg_dining_table.jpg", []() -> engine::Layer* { return DiningLayer::create(); },
-         GameNotifications::diningLayerFinish, ChoreStage::Back::ToSelection},
+         GameNotifications::diningLayerFinish, ChoreStage::Back::ToSelection, diningPictures()},
         {"background/bg_wash_dishes.jpg", []() -> engine::Layer* { return WashDishLayer::create(); },
          GameNotifications::washDishLayerFinish, ChoreStage::Back::RestartSet, washDishPictures()},
         {"background/bg_put_plate.jpg", []() -> engine::Layer* { return PutDishLayer::create(); },

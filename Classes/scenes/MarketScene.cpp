@@ -8,13 +8,19 @@ using namespace engine;
 
 std::vector<ChoreStage> MarketScene::stages() {
     return {
-        {"background/bg_buy_vegetables.jpg", []() -> engine::Layer* { return BuyVegetableLayer::create(); },
-         GameNotifications::buyFinish, ChoreStage::Back::ToSelection},
+        {"background/bg_buy_vegetables.jpg",
+         []() -> engine::Layer* { return BuyVegetableLayer::create(); },
+         GameNotifications::buyFinish,
+         ChoreStage::Back::ToSelection,
+         // The goods and the shopping card's pictures of them depend on the layout file and the draw.
+         {"vegetables/buy_vegetables/desk.png", "vegetables/buy_vegetables/car_1.png",
+          "vegetables/buy_vegetables/car_2.png", "vegetables/buy_vegetables/hint.png",
+          "vegetables/buy_vegetables/hint_cancel.png"}},
         {"background/bg_put_vegetables.jpg",
          []() -> engine::Layer* { return PutVegetableLayer::create(); },
          nullptr,
          ChoreStage::Back::RestartSet,
-         // The goods come from the buying stage's own pictures.
+         // The goods depend on what was bought.
          {"vegetables/put_vegetables/car.png", "vegetables/put_vegetables/icebox_1.png",
           "vegetables/put_vegetables/icebox_2.png"}},
     };

@@ -10,6 +10,7 @@
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
+#include "scenes/ChoreScene.h"
 #include "scenes/CleanScene.h"
 #include "scenes/KitchenScene.h"
 #include "scenes/MainScene.h"
@@ -32,6 +33,9 @@ constexpr float kScrollTime[SelectScene::kPageCount] = {2.0f, 1.5f, 1.0f, 0.0f};
 using SceneMaker = Scene* (*)();
 const SceneMaker kPageScenes[SelectScene::kPageCount] = {&MarketScene::scene, &KitchenScene::scene,
                                                          &CleanScene::scene, &WashScene::scene};
+using StageTable = std::vector<ChoreStage> (*)();
+const StageTable kPageStages[SelectScene::kPageCount] = {&MarketScene::stages, &KitchenScene::stages,
+                                                         &CleanScene::stages, &WashScene::stages};
 
 constexpr const char* kPageDot = "scene_select/page_default.png";
 constexpr const char* kPageDotActive = "scene_select/page_active.png";
@@ -179,8 +183,14 @@ void SelectScene::choose() {
         addChildToBgLayer(stars);
     }
     // A second tap while waiting shows the stars again but changes the scene only once.
-    if (!isScheduled("goToNextScene"))
-        scheduleOnce([this](float) { goToNextScene(); }, "goToNextScene", kChooseDelay);
+    if (isScheduled("goToNextScene")) return;
+    scheduleOnce([this](float) { goToNextScene(); }, "goToNextScene", kChooseDelay);
+    // The wait is quiet: the chosen set's first stage gets its pictures meanwhile, one a frame.
+    if (currentPage_ >= 1 && currentPage_ <= kPageCount) {
+        const std::vector<ChoreStage> stages = kPageStages[currentPage_ - 1]();
+        if (!stages.empty()) prefetch_.request(ChoreScene::stagePictures(stages.front()));
+        prefetch_.loadOnePerFrameOn(this);
+    }
 }
 
 void SelectScene::goToNextScene() {
@@ -202,5 +212,7 @@ void SelectScene::onEnter() {
 
 void SelectScene::onExit() {
     unregisterTouch();
+    // The chore scene holds what it shows by now.
+    prefetch_.clear();
     BaseScene::onExit();
 }

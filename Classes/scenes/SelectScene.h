@@ -10,6 +10,7 @@
 #include "engine/event/TouchHandler.h"
 #include "engine/scene/ScrollViewDelegate.h"
 #include "scenes/BaseScene.h"
+#include "shell/PicturePrefetch.h"
 
 namespace engine {
 class ScrollView;
@@ -52,6 +53,8 @@ public:
     bool isChoosing() const { return choosing_; }
     bool isTouchRegistered() const { return touchRegistered_; }
     engine::ScrollView* getScroller() const { return scroller_; }
+    // What is loaded ahead for the chosen set while the pick waits.
+    const PicturePrefetch& getPrefetch() const { return prefetch_; }
     PageIndictor* getIndicator() const { return indicator_; }
 
 protected:
@@ -71,4 +74,5 @@ private:
     bool choosing_ = false;
     bool touchRegistered_ = false;
     int targetPage_ = 0;
+    PicturePrefetch prefetch_;
 };

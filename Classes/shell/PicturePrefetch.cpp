@@ -1,6 +1,11 @@
 #include "shell/PicturePrefetch.h"
 
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Node.h"
+
+namespace {
+constexpr const char* kKey = "picturePrefetch";
+}
 
 void PicturePrefetch::request(const std::vector<std::string>& paths) {
     queue_.insert(queue_.end(), paths.begin(), paths.end());
@@ -14,6 +19,15 @@ bool PicturePrefetch::loadNext() {
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path))
         held_.emplace_back(texture);
     return true;
+}
+
+void PicturePrefetch::loadOnePerFrameOn(engine::Node* owner) {
+    if (!owner || queue_.empty() || owner->isScheduled(kKey)) return;
+    owner->schedule(
+        [this, owner](float) {
+            if (!loadNext() || !hasQueued()) owner->unschedule(kKey);
+        },
+        kKey);
 }
 
 void PicturePrefetch::clear() {

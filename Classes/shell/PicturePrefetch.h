@@ -11,6 +11,10 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture2D.h"
 
+namespace engine {
+class Node;
+}
+
 class PicturePrefetch {
 public:
     PicturePrefetch() = default;
@@ -22,6 +26,9 @@ public:
     // Asks the cache for the next queued picture and holds its texture. False when nothing was queued.
     bool loadNext();
     bool hasQueued() const { return !queue_.empty(); }
+    // Loads what is queued, one picture a frame, through a call-back scheduled on `owner` (which must
+    // outlive the queue or clear it when it leaves).
+    void loadOnePerFrameOn(engine::Node* owner);
     // Lets go of every texture held and forgets the queue.
     void clear();
     std::vector<engine::Texture2D*> held() const;

@@ -1,6 +1,7 @@
-// What a chore scene asks for ahead: while a stage plays its closing pause, the pictures of what follows
-// (the next stage, or the selection after the last one) are loaded and held, so that the change itself
-// only builds nodes. Played by the autoplay bot through each whole set.
+// What is asked for ahead: while the selection waits after a pick, the chosen set's first stage; while a
+// stage plays its closing pause, what follows it (the next stage, or the selection after the last one).
+// Those pictures are loaded and held, so that the change itself only builds nodes. Played by the autoplay
+// bot through each whole set.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -35,9 +36,9 @@ std::ostream& operator<<(std::ostream& out, const SetCase& c) {
     return out << c.set;
 }
 
-std::vector<std::string> heldPaths(const ChoreScene& chores) {
+std::vector<std::string> heldPaths(const PicturePrefetch& prefetch) {
     std::vector<std::string> paths;
-    for (engine::Texture2D* texture : chores.getPrefetch().held()) paths.push_back(texture->getPath());
+    for (engine::Texture2D* texture : prefetch.held()) paths.push_back(texture->getPath());
     return paths;
 }
 
@@ -74,6 +75,7 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
     int stage = 0;
     size_t attributed = 0;                            // held pictures already put down to a stage
     std::map<int, std::vector<std::string>> heldFor;  // stage (0: the selection after the set) -> held for it
+    std::vector<std::string> pickHeld;                // what the selection held on its last frame
     std::map<int, std::set<std::string>> shownIn;     // stage -> pictures its layer showed
     std::set<std::string> selectionShown;
     std::set<std::string> setShown;  // everything the chore scene showed (its buttons too)
@@ -86,8 +88,12 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
         auto* fade = dynamic_cast<engine::TransitionFade*>(running);
         // Only while the chore scene is on screen, or fading out: once the fade is over it is gone.
         ChoreScene* chores = fade ? choreSceneIn(fade->getOutScene()) : choreSceneIn(running);
-        if (!chores) continue;
-        const std::vector<std::string> held = heldPaths(*chores);
+        if (!chores) {
+            if (auto* selection = dynamic_cast<SelectScene*>(running))
+                pickHeld = heldPaths(selection->getPrefetch());
+            continue;
+        }
+        const std::vector<std::string> held = heldPaths(chores->getPrefetch());
         auto* selection = fade ? dynamic_cast<SelectScene*>(fade->getInScene()) : nullptr;
         if (selection) {
             // The set is over: the selection's first frame.
@@ -97,10 +103,12 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
             continue;
         }
         if (chores->getStage() != stage) {
-            if (stage > 0) {
-                // Loaded ahead of this stage: its background first, then its stage table's list.
-                std::vector<std::string> ahead(held.begin() + static_cast<long>(attributed), held.end());
-                attributed = held.size();
+            // Loaded ahead of this stage (the first by the selection while the pick waited): its background
+            // first, then its stage table's list.
+            std::vector<std::string> ahead = pickHeld;
+            if (stage > 0) ahead.assign(held.begin() + static_cast<long>(attributed), held.end());
+            attributed = held.size();
+            {
                 const ChoreStage& next = chores->getStages()[static_cast<size_t>(chores->getStage() - 1)];
                 ASSERT_EQ(ahead.size(), next.pictures.size() + 1) << "stage " << chores->getStage();
                 EXPECT_EQ(ahead.front(), chores->getBackground()->getTexture()->getPath());
@@ -113,7 +121,7 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
     }
     ASSERT_TRUE(bot.isDone()) << bot.report();
     ASSERT_TRUE(setDone);
-    EXPECT_EQ(heldFor.size(), static_cast<size_t>(stage)) << "every later stage and the selection had theirs";
+    EXPECT_EQ(heldFor.size(), static_cast<size_t>(stage) + 1) << "every stage and the selection had theirs";
 
     // Each stage's list names only pictures that the stage really shows.
     for (const auto& [s, paths] : heldFor) {
