@@ -171,9 +171,11 @@ void WashDishLayer::spongeAction(float) {
 void WashDishLayer::spongeHandlerInit() {
     TargetRectMoveItem* dish = getCurrentDish();
     if (!dish || !dirt_) return;
+    // One read-back of the dish for all the sponges: each waits for the renderer.
+    const engine::RefPtr<engine::Image> dishPixels = TowelHandler::renderDishPixels(dish);
     for (size_t i = 0; i < sponges_.size(); ++i) {
         sponges_[i]->setTouchable(true);
-        spongeHandlers_[i].init(sponges_[i], dirt_, dish);
+        spongeHandlers_[i].init(sponges_[i], dirt_, dish, dishPixels);
     }
 }
 

@@ -52,7 +52,7 @@ ParticleSystem* TowelHandler::getSteam() const {
     return tool_ ? dynamic_cast<ParticleSystem*>(tool_->getChildByTag(kSteamTag)) : nullptr;
 }
 
-void TowelHandler::init(TargetRectMoveItem* sponge, Sprite* dirt, Sprite* dish) {
+void TowelHandler::init(TargetRectMoveItem* sponge, Sprite* dirt, Sprite* dish, RefPtr<Image> dishPixels) {
     tool_ = sponge;
     type_ = kTowelSponge;
     target_ = dirt;
@@ -62,27 +62,35 @@ void TowelHandler::init(TargetRectMoveItem* sponge, Sprite* dirt, Sprite* dish) 
     tool_->setTargetRectMoveItemDelegate(this);
     lastBubbleTime_ = NodeHelper::milliSecondNow();
     bubbleNode_ = dynamic_cast<BubbleNode*>(dish->getChildByTag(kBubbleNodeTag));
-    initTargetPixelData();
+    if (dishPixels)
+        useDishPixels(std::move(dishPixels));
+    else
+        initTargetPixelData();
 }
 
-void TowelHandler::initTargetPixelData() {
-    dishImage_.reset();
-    dishPixels_ = nullptr;
-    pixelCount_ = 0;
-    const int width = static_cast<int>(dish_->getContentSize().width);
-    const int height = static_cast<int>(dish_->getContentSize().height);
-    if (width <= 0 || height <= 0) return;
+RefPtr<Image> TowelHandler::renderDishPixels(Sprite* dish) {
+    if (!dish) return nullptr;
+    const int width = static_cast<int>(dish->getContentSize().width);
+    const int height = static_cast<int>(dish->getContentSize().height);
+    if (width <= 0 || height <= 0) return nullptr;
     RenderTexture* canvas = RenderTexture::create(width, height);
-    Sprite* copy = Sprite::createWithSpriteFrame(dish_->getDisplayFrame());
-    if (!canvas || !copy) return;
+    Sprite* copy = Sprite::createWithSpriteFrame(dish->getDisplayFrame());
+    if (!canvas || !copy) return nullptr;
     copy->setPosition(Point(width / 2.0f, height / 2.0f));
     canvas->beginWithClear(0, 0, 0, 0);
     copy->visit();
     canvas->end();
-    dishImage_ = canvas->newImage();
-    if (!dishImage_) return;
-    dishPixels_ = dishImage_->getData();
-    pixelCount_ = dishImage_->getWidth() * dishImage_->getHeight();
+    return canvas->newImage();
+}
+
+void TowelHandler::initTargetPixelData() {
+    useDishPixels(renderDishPixels(dish_));
+}
+
+void TowelHandler::useDishPixels(RefPtr<Image> pixels) {
+    dishImage_ = std::move(pixels);
+    dishPixels_ = dishImage_ ? dishImage_->getData() : nullptr;
+    pixelCount_ = dishImage_ ? dishImage_->getWidth() * dishImage_->getHeight() : 0;
 }
 
 bool TowelHandler::isAtTargetTransparentPoint(const Point& p) const {

@@ -35,10 +35,15 @@ public:
     // also gets a new steam child (hidden).
     void init(TargetRectMoveItem* tool, engine::Sprite* target, TowelHandlerType type);
     // Sponge: the dirt's and then the dish's rectangles become targets; the bubbles go to the dish's child
-    // with tag 3; the dish picture is rendered for the pixel tests.
-    void init(TargetRectMoveItem* sponge, engine::Sprite* dirt, engine::Sprite* dish);
+    // with tag 3; the dish picture is rendered for the pixel tests, unless `dishPixels` (what
+    // renderDishPixels gave for this dish) is given: the sink's sponges share one read-back.
+    void init(TargetRectMoveItem* sponge, engine::Sprite* dirt, engine::Sprite* dish,
+              engine::RefPtr<engine::Image> dishPixels = nullptr);
     // Renders the dish's picture into an image of its own (rows top to bottom), replacing an earlier one.
     void initTargetPixelData();
+    // The dish's picture rendered into an image (rows top to bottom), or null when it cannot be. A read-back
+    // waits for the renderer: one a dish, not one a sponge.
+    static engine::RefPtr<engine::Image> renderDishPixels(engine::Sprite* dish);
     // Whether `p` (the dish's own coordinates) falls on a fully transparent pixel of the dish picture, or
     // outside the picture.
     bool isAtTargetTransparentPoint(const engine::Point& p) const;
@@ -64,6 +69,7 @@ private:
     void rub(engine::Node* layer);
     void addBubbleUnderSponge(engine::Node* sponge);
     engine::Node* wrinkle() const;
+    void useDishPixels(engine::RefPtr<engine::Image> pixels);
 
     TargetRectMoveItem* tool_ = nullptr;
     engine::Sprite* target_ = nullptr;

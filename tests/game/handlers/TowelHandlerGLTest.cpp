@@ -116,8 +116,13 @@ TEST_F(TowelHandlerGLTest, OnlyOpaquePixelsOfTheDishCountAndTheFirstRowIsTheTop)
         {{150, 50}, true},       {{10, -20}, true},  // below the last row
         {{1e30f, 1e30f}, true},
     };
+    // A second sponge given the first read-back of the same dish (as the sink's sponges share one) answers
+    // alike.
+    TowelHandler sharing;
+    sharing.init(makeItem(Point(120, 100)), dirt, dish, TowelHandler::renderDishPixels(dish));
     for (const Case& c : cases) {
         EXPECT_EQ(handler.isAtTargetTransparentPoint(c.p), c.transparent) << c.p.x << ", " << c.p.y;
+        EXPECT_EQ(sharing.isAtTargetTransparentPoint(c.p), c.transparent) << c.p.x << ", " << c.p.y;
     }
 }
 
