@@ -113,15 +113,17 @@ void TextureCache::removeAllTextures() {
 }
 
 size_t TextureCache::uploadPending(size_t budgetBytes) {
-    size_t used = 0;
-    bool prepared = false;
+    // Pictures still decoding get their storage ahead, up to about one full-screen picture's worth a frame:
+    // the driver clears new storage, which costs ten times a copy of the same bytes, and a picture drawn
+    // before it is readied pays that in the frame that shows it.
+    const size_t readyBudget = 3 * budgetBytes;
+    size_t used = 0, readied = 0;
     auto& pending = state_->pending;
-    for (auto it = pending.begin(); it != pending.end() && used < budgetBytes;) {
+    for (auto it = pending.begin(); it != pending.end();) {
         Texture2D* texture = *it;
-        if (texture->isPending()) used += texture->uploadSome(budgetBytes - used);
-        // One picture still decoding gets its storage a frame: then neither the frame that uploads it nor
-        // the one that first draws it pays for clearing that storage.
-        if (texture->isPending() && !prepared && used < budgetBytes) prepared = texture->prepareStorage();
+        if (texture->isPending() && used < budgetBytes) used += texture->uploadSome(budgetBytes - used);
+        if (texture->isPending() && readied < readyBudget && texture->prepareStorage())
+            readied += texture->getMemoryBytes();
         // Done (here, or because something drew it meanwhile): off the list.
         it = texture->isPending() ? it + 1 : pending.erase(it);
     }

@@ -17,8 +17,9 @@ public:
     Texture2D* addImage(const std::string& path);
     // Uploads the rows of finished decodes, up to `budgetBytes` in all (the director calls it once a frame,
     // so that a scene built during a fade gets its pictures a slice at a time), and readies the driver's
-    // storage of one picture still decoding. Returns the bytes uploaded. Until then a texture has no
-    // storage, so a picture waiting for its upload is held once, as decoded pixels.
+    // storage of pictures still decoding, about three times the budget's bytes. Returns the bytes uploaded.
+    // Until then a texture has no storage, so a picture waiting for its upload is held once, as decoded
+    // pixels.
     size_t uploadPending(size_t budgetBytes);
     // Writes out the log lines of the decodes that have finished (no GL: the director calls it every
     // frame, drawn or not, so that a broken picture is reported even if it is never drawn).
