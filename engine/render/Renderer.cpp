@@ -347,7 +347,10 @@ bool Renderer::warmUpNext() {
         GLint filter;
         bool offscreen;
     };
+    // The fade's colour first: a tap on the home screen starts one a frame or two after the first frame.
     const Variant variants[] = {
+        {ShaderCache::kPositionColor, BlendFunc::premultiplied(), GL_LINEAR, false},
+        {ShaderCache::kPositionColor, kOff, GL_LINEAR, false},
         {ShaderCache::kPositionTexture, kOff, GL_LINEAR, false},
         {ShaderCache::kPositionTexture, kOff, GL_NEAREST, false},
         {ShaderCache::kPositionTexture, BlendFunc::premultiplied(), GL_LINEAR, false},
@@ -356,8 +359,6 @@ bool Renderer::warmUpNext() {
         {ShaderCache::kPositionTextureColor, BlendFunc::premultiplied(), GL_LINEAR, false},
         {ShaderCache::kPositionTextureColor, BlendFunc::premultiplied(), GL_NEAREST, false},
         {ShaderCache::kPositionTextureColor, kAdd, GL_LINEAR, false},
-        {ShaderCache::kPositionColor, kOff, GL_LINEAR, false},
-        {ShaderCache::kPositionColor, BlendFunc::premultiplied(), GL_LINEAR, false},
     };
     constexpr size_t kCount = sizeof variants / sizeof variants[0];
     if (warmedUp_ >= kCount) return false;
