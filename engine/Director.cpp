@@ -22,6 +22,9 @@ namespace engine {
 namespace {
 // About a millisecond of uploading on a software renderer: a full-screen background in three frames.
 constexpr size_t kUploadBytesPerFrame = 1u << 20;
+// After a scene change the old scene's pictures go a share a frame: about a millisecond of the driver
+// freeing storage (a scene holds 10-40 MB; the selection's 13 MB at once cost one frame 2-3 ms).
+constexpr size_t kReleaseBytesPerFrame = 4u << 20;
 }  // namespace
 
 struct Director::State {
@@ -40,6 +43,8 @@ struct Director::State {
     bool displayStats = false;
     // A scene left the stage this frame: once the pool has let it go, its pictures can go too.
     bool sceneLeft = false;
+    // The pictures of a scene that left are still being let go, a share a frame.
+    bool releasing = false;
     bool warming = true;
     bool drewAFrame = false;
     double interval = 1.0 / 60;
@@ -218,8 +223,9 @@ void Director::mainLoop(float dt, bool draw) {
     AutoreleasePool::getInstance()->drain();
     if (s.sceneLeft) {
         s.sceneLeft = false;
-        TextureCache::getInstance()->removeUnusedTextures();
+        s.releasing = true;
     }
+    if (s.releasing) s.releasing = TextureCache::getInstance()->removeUnusedTextures(kReleaseBytesPerFrame);
 }
 
 Size Director::getWinSize() const {

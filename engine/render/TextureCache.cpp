@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include <unordered_map>
@@ -140,9 +141,16 @@ void TextureCache::forgetPending(Texture2D* texture) {
 }
 
 void TextureCache::removeUnusedTextures() {
+    removeUnusedTextures(SIZE_MAX);
+}
+
+bool TextureCache::removeUnusedTextures(size_t budgetBytes) {
+    size_t freed = 0;
     auto& textures = state_->textures;
     for (auto it = textures.begin(); it != textures.end();) {
         if (it->second->getReferenceCount() == 1) {
+            if (freed >= budgetBytes) return true;
+            freed += it->second->getMemoryBytes();
             forgetPending(it->second);
             it->second->release();
             state_->standIns.erase(it->first);
@@ -151,6 +159,7 @@ void TextureCache::removeUnusedTextures() {
             ++it;
         }
     }
+    return false;
 }
 
 void TextureCache::reloadAllTextures() {

@@ -38,9 +38,13 @@ public:
     void removeTextureForKey(const std::string& path);
     void removeAllTextures();
     // Lets go of every texture that nothing but the cache holds (no sprite, frame or batch retains it).
-    // The director calls it after a scene change, once the old scene is gone; a texture preloaded for a
-    // scene to come must be retained by whoever preloaded it to survive.
+    // A texture preloaded for a scene to come must be retained by whoever preloaded it to survive.
     void removeUnusedTextures();
+    // The same a share at a time: lets go of unused textures until `budgetBytes` of them have gone (at
+    // least one); false once no unused texture is left. The director calls it once a frame after a scene
+    // change, once the old scene is gone: the driver frees each texture's storage, and a whole scene's at
+    // once made one long frame.
+    bool removeUnusedTextures(size_t budgetBytes);
     // After the GL context was lost and recreated: every cached texture is loaded again from its file,
     // then every reload listener is called (textures made from no file, such as a label's, redraw there).
     void reloadAllTextures();

@@ -134,7 +134,9 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
     EXPECT_EQ(forSelection.size(), SelectScene::pictures().size());
     for (const std::string& path : selectionShown)
         EXPECT_TRUE(forSelection.count(path) || setShown.count(path)) << path;
-    // Back on the selection, nothing that the set's stages held is kept.
+    // Back on the selection, nothing that the set's stages held is kept (the old scene's pictures go a
+    // share a frame).
+    game.advance(0.5);
     for (const auto& [s, paths] : heldFor) {
         if (s == 0) continue;
         for (const std::string& path : paths)

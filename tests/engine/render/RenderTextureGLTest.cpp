@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -181,6 +182,36 @@ TEST_F(RenderTextureGLTest, TextureCacheLetsGoOfWhatOnlyItHolds) {
     sprite = nullptr;
     cache->removeUnusedTextures();
     EXPECT_EQ(cache->textureForKey(kept), nullptr);
+}
+
+TEST_F(RenderTextureGLTest, TextureCacheLetsGoOfUnusedTexturesAShareAtATime) {
+    TempDir dir;
+    TextureCache* cache = TextureCache::getInstance();
+    std::vector<std::string> unused;
+    for (int i = 0; i < 3; ++i) {
+        unused.push_back(dir.file("unused" + std::to_string(i) + ".png"));
+        ASSERT_TRUE(paintedTexture()->saveToFile(unused.back()));
+        ASSERT_NE(cache->addImage(unused.back()), nullptr);
+        cache->textureForKey(unused.back())->getName();  // its storage is made
+    }
+    const std::string kept = dir.file("kept.png");
+    ASSERT_TRUE(paintedTexture()->saveToFile(kept));
+    RefPtr<Sprite> sprite = Sprite::create(kept);
+    AutoreleasePool::getInstance()->drain();
+    const size_t each = cache->textureForKey(unused[0])->getMemoryBytes();
+    ASSERT_GT(each, 0u);
+    auto left = [&] {
+        return std::count_if(unused.begin(), unused.end(),
+                             [&](const std::string& p) { return cache->textureForKey(p); });
+    };
+    // Two textures reach a budget of one and a half; the third waits for the next call, which then finds
+    // nothing more to let go. What a sprite holds stays throughout.
+    EXPECT_TRUE(cache->removeUnusedTextures(each + each / 2));
+    EXPECT_EQ(left(), 1);
+    EXPECT_FALSE(cache->removeUnusedTextures(each + each / 2));
+    EXPECT_EQ(left(), 0);
+    EXPECT_FALSE(cache->removeUnusedTextures(each));
+    EXPECT_EQ(cache->textureForKey(kept), sprite->getTexture());
 }
 
 TEST_F(RenderTextureGLTest, APictureDecodedInTheBackgroundArrivesInSlicesWithTheSamePixels) {
