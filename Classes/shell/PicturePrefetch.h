@@ -1,9 +1,10 @@
 #pragma once
-// Pictures asked for a little before the frame that first shows them. The texture cache makes a texture
-// at once but the GL storage it sets up is dear on a software renderer, so a whole scene's or stage's
-// pictures asked for in one frame make that frame long: this asks for one a frame instead, while the
-// screen is quiet, and holds each texture so that the cache's clean-up at a scene change keeps it. What
-// it holds it lets go when cleared or destroyed.
+// Pictures asked for a little before the frame that first shows them. A picture costs the main thread
+// in its first frames (the file read and checked, the driver's storage readied and cleared, the rows
+// uploaded; all at once if it is drawn first), so a whole scene's or stage's pictures asked for in the frame
+// that shows them make long frames: this asks for one a frame instead, while the screen is quiet, and holds
+// each texture so that the cache's clean-up at a scene change keeps it. What it holds it lets go when
+// cleared or destroyed.
 #include <deque>
 #include <string>
 #include <vector>
