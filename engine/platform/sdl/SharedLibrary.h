@@ -17,8 +17,7 @@ public:
         *function = reinterpret_cast<Function>(symbol(name));
     }
 
-    // True when the library opened and every function asked for was found.
-    bool ok() const { return error_.empty(); }
+    // Empty when the library opened and every function asked for was found; else the first failure.
     const std::string& error() const { return error_; }
 
 private:
