@@ -1,9 +1,12 @@
 #include "engine/platform/FileUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -89,24 +92,44 @@ bool FileUtils::isFileExist(const std::string& name) const {
     return !path.empty() && fs::is_regular_file(path, ec);
 }
 
+FileUtils::ReadStatus FileUtils::readWholeFile(const std::string& path, size_t maxBytes,
+                                               std::vector<uint8_t>& out) {
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::ReadFailed;
+    struct stat info {};
+    ReadStatus status = ReadStatus::Ok;
+    if (::fstat(fd, &info) != 0) {
+        status = ReadStatus::TooLarge;  // its size unknown: refused as one too large
+    } else if (!S_ISREG(info.st_mode)) {
+        status = ReadStatus::Missing;
+    } else if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        status = ReadStatus::TooLarge;
+    } else {
+        out.resize(static_cast<size_t>(info.st_size));
+        size_t done = 0;
+        while (done < out.size()) {
+            const ssize_t got = ::read(fd, out.data() + done, out.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<size_t>(got);
+        }
+        if (done != out.size()) {
+            out.clear();
+            status = ReadStatus::ReadFailed;
+        }
+    }
+    ::close(fd);
+    return status;
+}
+
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name, size_t maxBytes) const {
     std::string path = fullPathForFilename(name);
-    std::error_code ec;
-    if (path.empty() || !fs::is_regular_file(path, ec)) {
-        HW_LOGW("file not found: %s", name.c_str());
-        return {};
-    }
-    auto size = fs::file_size(path, ec);
-    if (ec || size > maxBytes) {
-        HW_LOGW("file too large or unreadable: %s", name.c_str());
-        return {};
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> data(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size))) {
-        HW_LOGW("could not read file: %s", name.c_str());
-        return {};
-    }
+    std::vector<uint8_t> data;
+    const ReadStatus status = path.empty() ? ReadStatus::Missing : readWholeFile(path, maxBytes, data);
+    if (status == ReadStatus::Missing) HW_LOGW("file not found: %s", name.c_str());
+    if (status == ReadStatus::TooLarge) HW_LOGW("file too large or unreadable: %s", name.c_str());
+    if (status == ReadStatus::ReadFailed) HW_LOGW("could not read file: %s", name.c_str());
     return data;
 }
 

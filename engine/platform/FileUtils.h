@@ -31,6 +31,12 @@ public:
     // The whole file, or an empty vector (and one log line) when it is missing or unreadable.
     // Files larger than maxBytes are refused the same way.
     std::vector<uint8_t> getDataFromFile(const std::string& name, size_t maxBytes = 64u << 20) const;
+    // What reading a whole file found (nothing logged): the reads above, and the picture reader's.
+    enum class ReadStatus { Ok, Missing, TooLarge, ReadFailed };
+    // The whole file at the absolute `path` into `out`: one open, one size query and the read (a scene
+    // reads dozens of pictures, and each look-up by name costs a system call). Missing also for what is
+    // not a regular file; TooLarge above `maxBytes`.
+    static ReadStatus readWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out);
     std::string getStringFromFile(const std::string& name, size_t maxBytes = 64u << 20) const;
 
     // Directory for the settings store, with a trailing slash: $XDG_CONFIG_HOME/housework/, else

@@ -132,18 +132,15 @@ bool decodeJpeg(const uint8_t* data, size_t size, const std::string& nameForLog,
 }  // namespace
 
 std::vector<uint8_t> Image::readFile(const std::string& path) {
-    FileUtils* files = FileUtils::getInstance();
-    std::string full = files->fullPathForFilename(path);
-    std::error_code ec;
-    if (full.empty() || !std::filesystem::is_regular_file(full, ec)) {
-        HW_LOGW("image: file not found: %s", path.c_str());
-        return {};
-    }
-    if (std::filesystem::file_size(full, ec) == 0 && !ec) {
-        HW_LOGW("image: empty file: %s", path.c_str());
-        return {};
-    }
-    return files->getDataFromFile(full, kMaxFileBytes);  // empty: FileUtils logged why
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    std::vector<uint8_t> bytes;
+    const FileUtils::ReadStatus status =
+        full.empty() ? FileUtils::ReadStatus::Missing : FileUtils::readWholeFile(full, kMaxFileBytes, bytes);
+    if (status == FileUtils::ReadStatus::Missing) HW_LOGW("image: file not found: %s", path.c_str());
+    if (status == FileUtils::ReadStatus::Ok && bytes.empty()) HW_LOGW("image: empty file: %s", path.c_str());
+    if (status == FileUtils::ReadStatus::TooLarge) HW_LOGW("file too large or unreadable: %s", full.c_str());
+    if (status == FileUtils::ReadStatus::ReadFailed) HW_LOGW("could not read file: %s", full.c_str());
+    return bytes;
 }
 
 Image* Image::createWithFile(const std::string& path) {
@@ -184,6 +181,13 @@ void Image::Pixels::allocate(int w, int h) {
     height = h;
     length = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     data.allocate(length);
+}
+
+void Image::Pixels::makeStandIn(int w, int h) {
+    allocate(w, h);
+    std::memset(data.get(), 160, length);
+    for (size_t i = 3; i < length; i += 4) data[i] = 255;
+    opaque = true;
 }
 
 bool Image::decode(const uint8_t* data, size_t size, const std::string& nameForLog, Pixels& out) {

@@ -25,6 +25,8 @@ public:
         bool opaque = false;
         // Room for width x height pixels, not cleared: the decoder writes every byte.
         void allocate(int w, int h);
+        // A plain opaque grey picture of w x h, what shows in place of one that could not be decoded.
+        void makeStandIn(int w, int h);
     };
 
     // An autoreleased image decoded from a resource name or absolute path, or null.
