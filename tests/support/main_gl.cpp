@@ -22,6 +22,8 @@ public:
             std::fflush(stderr);
             std::_Exit(1);
         }
+        // As in the game once its first frame is up: the texture uploader runs.
+        HeadlessContext::backend().afterFirstFrame();
     }
     void TearDown() override { HeadlessContext::backend().close(); }
 };
