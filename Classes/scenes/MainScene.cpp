@@ -31,6 +31,8 @@ namespace {
 
 const char* const kSoundOn = "home_page/home_btn_sound_on.png";
 const char* const kSoundOff = "home_page/home_btn_sound_off.png";
+const char* const kOpenDoor = "background/bg_home_open.jpg";
+const char* const kOpenDoorKey = "openDoor";
 constexpr float kButtonMoveTime = 0.2f;
 constexpr float kMoreGamesGuard = 1.0f;
 
@@ -86,6 +88,16 @@ bool MainScene::init() {
     if (background_) {
         background_->setPosition(screenSize.width * 0.5f, screenSize.height * 0.5f);
         addChildToBgLayer(background_);
+        // A tap on play shows the open door in the next frame, while the fade begins: it is decoded ahead,
+        // once the first frame is up (decoded beside the home's own pictures, it delayed the first frame).
+        schedule(
+            [this](float) {
+                if (Director::getInstance()->getTotalFrames() < 2) return;
+                unschedule(kOpenDoorKey);
+                prefetch_.request({Util::getUIFilePath(kOpenDoor)});
+                prefetch_.loadNext();
+            },
+            kOpenDoorKey);
     }
     initMenu();
     return true;
@@ -118,7 +130,7 @@ void MainScene::menuCallBack(Ref* sender) {
         case kTagPlay:
             sound->playSound("Sounds/ui/button_play.mp3");
             if (background_) {
-                if (Sprite* open = Util::getUISprite("background/bg_home_open.jpg"))
+                if (Sprite* open = Util::getUISprite(kOpenDoor))
                     background_->setDisplayFrame(open->getDisplayFrame());
             }
             goToNextScene();

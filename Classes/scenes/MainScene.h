@@ -7,6 +7,7 @@
 #include "engine/event/TouchHandler.h"
 #include "scenes/DialogCallback.h"
 #include "scenes/ExtensionScene.h"
+#include "shell/PicturePrefetch.h"
 
 namespace engine {
 class Menu;
@@ -67,5 +68,6 @@ private:
     bool moreGamesEnabled_ = true;
     bool touchRegistered_ = false;
     engine::Point touchStart_;
+    PicturePrefetch prefetch_;  // the open door, shown the moment play is tapped
     static bool newsBlastPending_;
 };
