@@ -22,9 +22,9 @@ namespace engine {
 namespace {
 // About a millisecond of uploading on a software renderer: a full-screen background in three frames.
 constexpr size_t kUploadBytesPerFrame = 1u << 20;
-// After a scene change the old scene's pictures go a share a frame: about a millisecond of the driver
+// After a scene change the old scene's pictures go a share a frame: under a millisecond of the driver
 // freeing storage (a scene holds 10-40 MB; the selection's 13 MB at once cost one frame 2-3 ms).
-constexpr size_t kReleaseBytesPerFrame = 4u << 20;
+constexpr size_t kReleaseBytesPerFrame = 2u << 20;
 }  // namespace
 
 struct Director::State {
