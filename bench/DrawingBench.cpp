@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
@@ -267,6 +268,8 @@ struct FloorBuffers {
         bool opaque, nearest, linear;
     };
     std::vector<Run> runs;
+    // The filter each texture was last given: as our renderer, the floor sets one only where it changes.
+    mutable std::unordered_map<GLuint, GLint> filters;
 };
 
 FloorBuffers buildFloor(const GLScene& scene) {
@@ -337,16 +340,17 @@ void drawFloor(const FloorBuffers& f) {
             blending = !run.opaque;
             blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         }
-        if (run.nearest) {
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        if (run.linear) {
+            const GLint filter = run.nearest ? GL_NEAREST : GL_LINEAR;
+            auto [it, added] = f.filters.try_emplace(run.texture, filter);
+            if (added || it->second != filter) {
+                it->second = filter;
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            }
         }
         glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_SHORT,
                        reinterpret_cast<void*>(static_cast<size_t>(run.first) * sizeof(GLushort)));
-        if (run.nearest) {
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        }
     }
     glFinish();
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Director.h"
@@ -69,6 +70,7 @@ struct Replay {
     std::vector<RecordedDraw> draws;
     std::vector<size_t> firstQuad;
     GLuint vertices = 0, indices = 0;
+    mutable std::unordered_map<GLuint, GLint> filters;  // the filter each texture was last given
 
     void build() {
         std::vector<Quad> quads;
@@ -132,16 +134,17 @@ struct Replay {
                 blend = d.blend;
                 glBlendFunc(blend.src, blend.dst);
             }
-            if (d.nearest) {
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            if (d.linear) {  // a filter set only where it changes, as our renderer does
+                const GLint filter = d.nearest ? GL_NEAREST : GL_LINEAR;
+                auto [it, added] = filters.try_emplace(d.texture, filter);
+                if (added || it->second != filter) {
+                    it->second = filter;
+                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+                    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+                }
             }
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.quads.size() * 6), GL_UNSIGNED_SHORT,
                            reinterpret_cast<void*>(firstQuad[i] * 6 * sizeof(GLushort)));
-            if (d.nearest) {
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            }
         }
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

@@ -1,5 +1,7 @@
 #include "engine/render/GLStateCache.h"
 
+#include <unordered_map>
+
 namespace engine {
 
 namespace {
@@ -14,6 +16,7 @@ struct CachedState {
     bool blending = false;
 };
 CachedState cache;
+std::unordered_map<GLuint, GLint> filters;  // by texture: the filter textureFilter gave it
 }  // namespace
 
 bool GLStateCache::bindTexture2D(GLuint texture) {
@@ -58,8 +61,22 @@ void GLStateCache::disableBlending() {
     setBlending(false);
 }
 
+void GLStateCache::textureFilter(GLuint texture, GLint filter) {
+    auto [it, added] = filters.try_emplace(texture, filter);
+    if (!added && it->second == filter) return;
+    it->second = filter;
+    glActiveTexture(GL_TEXTURE0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+void GLStateCache::forgetFilter(GLuint texture) {
+    filters.erase(texture);
+}
+
 void GLStateCache::forgetTexture(GLuint texture) {
     if (cache.texture == texture) cache.textureKnown = false;
+    filters.erase(texture);
 }
 
 void GLStateCache::forgetProgram(GLuint program) {
@@ -68,6 +85,7 @@ void GLStateCache::forgetProgram(GLuint program) {
 
 void GLStateCache::invalidate() {
     cache = {};
+    filters.clear();
 }
 
 namespace {

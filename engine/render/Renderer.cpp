@@ -40,6 +40,8 @@ struct Batch {
     bool opaque = false;
     // Every quad shows one whole texel per pixel of a linearly filtered texture: sampled nearest.
     bool nearest = false;
+    // The texture filters linearly (the renderer chooses between linear and nearest for it).
+    bool linear = false;
 };
 
 uint32_t bits(const Color4B& c) {
@@ -228,8 +230,9 @@ void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program
     const bool opaque = program == nullptr && isOpaque(quad, texture, blend);
     if (s.batches.empty() || s.batches.back().texture != name || s.batches.back().program != program ||
         s.batches.back().blend != blend) {
-        const bool nearest = softwareShortcuts_ && name && program == nullptr && texture->isAntiAliased();
-        s.batches.push_back(Batch{name, program, blend, s.quads.size(), 0, white, opaque, nearest});
+        const bool linear = name && texture->isAntiAliased();
+        const bool nearest = softwareShortcuts_ && linear && program == nullptr;
+        s.batches.push_back(Batch{name, program, blend, s.quads.size(), 0, white, opaque, nearest, linear});
     }
     Batch& batch = s.batches.back();
     ++batch.quadCount;
@@ -310,22 +313,20 @@ void Renderer::flush() {
             GLStateCache::blendFunc(batch.blend.src, batch.blend.dst);
         }
         // Nearest sampling is cheaper on a software renderer and, texel for pixel, gives the same pixels.
+        // The filter stays as set until the texture is drawn the other way.
         const bool nearest = batch.nearest;
-        if (nearest) {
-            glActiveTexture(GL_TEXTURE0);
-            setFilter(GL_NEAREST);
-        }
+        if (batch.linear) GLStateCache::textureFilter(batch.texture, nearest ? GL_NEAREST : GL_LINEAR);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(GLushort)));
         if (recording_) {
-            RecordedDraw draw{batch.texture, program, batch.blend, !batch.opaque, nearest, {}, {}};
+            RecordedDraw draw{batch.texture, program,      batch.blend, !batch.opaque,
+                              nearest,       batch.linear, {},          {}};
             std::memcpy(draw.projection, projection, sizeof draw.projection);
             draw.quads.assign(
                 s.quads.begin() + static_cast<std::ptrdiff_t>(batch.firstQuad),
                 s.quads.begin() + static_cast<std::ptrdiff_t>(batch.firstQuad + batch.quadCount));
             recording_->push_back(std::move(draw));
         }
-        if (nearest) setFilter(GL_LINEAR);
         ++stats_.drawCalls;
     }
     s.quads.clear();

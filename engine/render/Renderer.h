@@ -58,6 +58,7 @@ struct RecordedDraw {
     BlendFunc blend;
     bool blending = true;  // false: drawn without blending (opaque quads)
     bool nearest = false;  // sampled nearest for this draw
+    bool linear = false;   // the texture filters linearly: sampled so where not nearest
     float projection[16] = {};
     std::vector<Quad> quads;
 };

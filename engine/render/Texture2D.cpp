@@ -102,7 +102,8 @@ bool Texture2D::adoptUpload(bool wait) const {
     opaque_ = opaque;
     hasStorage_ = true;
     pending_.reset();
-    if (!antiAlias_ && name_) {  // the uploader's texture filters linearly
+    GLStateCache::forgetFilter(name_);  // a texture of that name, dead now, may have had its filter set
+    if (!antiAlias_ && name_) {         // the uploader's texture filters linearly
         GLint activeUnit = GL_TEXTURE0;
         glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
         GLStateCache::bindTexture2D(name_);
@@ -184,6 +185,7 @@ bool Texture2D::makeName() const {
     }
     name_ = name;
     GLStateCache::bindTexture2D(name_);
+    GLStateCache::forgetFilter(name_);
     // Non-power-of-two textures in GL ES 2.0: clamp to edge, no mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -213,6 +215,7 @@ void Texture2D::setAntiAliasTexParameters() {
     antiAlias_ = true;
     if (!name_) return;
     GLStateCache::bindTexture2D(name_);
+    GLStateCache::forgetFilter(name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
@@ -221,6 +224,7 @@ void Texture2D::setAliasTexParameters() {
     antiAlias_ = false;
     if (!name_) return;
     GLStateCache::bindTexture2D(name_);
+    GLStateCache::forgetFilter(name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
