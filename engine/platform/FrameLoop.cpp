@@ -40,7 +40,6 @@ bool FrameLoop::limitReachedAfter(unsigned long frames, double elapsedSeconds) c
 }
 
 bool FrameLoop::step(bool draw, bool capture) {
-    if (frames_ == 1) backend_.afterFirstFrame();
     const double nowReal = monotonicSeconds();
     if (startReal_ < 0) startReal_ = nowReal;
     // A new frame starts before its input: effects a touch handler starts from here on are "this frame's"

@@ -30,9 +30,6 @@ public:
     virtual void bindDefaultFramebuffer() = 0;
     // Reads the last drawn frame back, rows top to bottom (screenshots). Autoreleased, or null.
     virtual Image* readFrame() = 0;
-    // Called once, when the first frame is up and before the second begins: what would only delay the
-    // first frame (the headless backend's texture uploader) starts here.
-    virtual void afterFirstFrame() {}
 };
 
 }  // namespace engine

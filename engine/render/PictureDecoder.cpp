@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/render/TextureUploader.h"
-
 namespace engine {
 
 namespace {
@@ -36,51 +34,17 @@ void PictureDecoder::Job::reportIfDone() {
     lines_.clear();
 }
 
-PictureDecoder::Job::Upload PictureDecoder::Job::upload() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return upload_;
-}
-
-PictureDecoder::Job::Upload PictureDecoder::Job::claimUpload() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (upload_ == Upload::Asked) upload_ = Upload::MainThread;
-    doneChanged_.wait(lock, [this] { return upload_ != Upload::Running; });
-    return upload_;
-}
-
-GLuint PictureDecoder::Job::takeUploaded(bool& opaque) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (upload_ != Upload::Done) return 0;
-    upload_ = Upload::MainThread;
-    opaque = uploadedOpaque_;
-    const GLuint texture = uploaded_;
-    uploaded_ = 0;
-    return texture;
-}
-
-GLuint PictureDecoder::Job::cancelUpload() {
-    claimUpload();
-    std::lock_guard<std::mutex> lock(mutex_);
-    upload_ = Upload::MainThread;
-    const GLuint texture = uploaded_;
-    uploaded_ = 0;
-    return texture;
-}
-
-bool PictureDecoder::Job::run() {
+void PictureDecoder::Job::run() {
     Log::holdOnThisThread(&lines_);
     ok_ = Image::decode(bytes_.data(), bytes_.size(), name_, pixels_);
     Log::holdOnThisThread(nullptr);
     bytes_.clear();
     bytes_.shrink_to_fit();
-    bool handOn = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         done_ = true;
-        handOn = upload_ == Upload::Asked;
     }
     doneChanged_.notify_all();
-    return handOn;
 }
 
 void PictureDecoder::Job::abandon() {
@@ -159,7 +123,7 @@ void PictureDecoder::work() {
             }
         }
         done.clear();  // outside the lock
-        if (job && job->run()) TextureUploader::getInstance()->handOn(job);
+        if (job) job->run();
     }
 }
 

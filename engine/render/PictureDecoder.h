@@ -5,12 +5,7 @@
 // The worker's log lines are held and written out by the main thread when it takes the result, so the log
 // stays on one thread and keeps one order.
 //
-// Where the platform gives a second GL context, the pixels do not come back to the main thread at all: a
-// finished job goes on to the TextureUploader, which makes the texture on its own thread.
-//
 // Without threads (a platform that has none, or setThreaded(false)) every job is decoded as it is queued.
-#include <GLES2/gl2.h>
-
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -30,13 +25,6 @@ public:
     // One picture's decode; shared by the queue and the texture waiting for it.
     class Job {
     public:
-        // Where the job's pixels go once decoded.
-        enum class Upload {
-            MainThread,  // the texture takes them and uploads them itself
-            Asked,       // to the TextureUploader, which has not begun
-            Running,     // being uploaded there
-            Done,        // in a texture of their own (takeUploaded)
-        };
         // True once the pixels (or the failure) are there; never blocks.
         bool isDone() const;
         // Waits until the decode is done, writes its held log lines out (once) and returns the pixels;
@@ -45,23 +33,9 @@ public:
         // If the decode is done, writes its held log lines out (once); never blocks. Main thread only.
         void reportIfDone();
 
-        Upload upload() const;
-        // For a texture that is needed now: an upload not begun is taken back (MainThread: the caller
-        // uploads the pixels, so that it never waits behind the uploader's other pictures); one running is
-        // waited for (Done).
-        Upload claimUpload();
-        // Once Done: the texture made (its filter linear, clamped to its edges) and the picture's opacity;
-        // the job goes back to MainThread with no pixels. Main thread only.
-        GLuint takeUploaded(bool& opaque);
-        // The texture no longer wants the upload: one not begun is dropped, one running is waited for.
-        // Returns a texture already made for it (0 if none), which the caller deletes.
-        GLuint cancelUpload();
-
     private:
         friend class PictureDecoder;
-        friend class TextureUploader;
-        // Decodes; true when an upload was asked for meanwhile, so the caller hands the job on.
-        bool run();
+        void run();
         // Done without decoding (the process is ending): a waiter gets no picture and no log line.
         void abandon();
         std::vector<uint8_t> bytes_;
@@ -73,10 +47,6 @@ public:
         mutable std::mutex mutex_;
         std::condition_variable doneChanged_;
         bool done_ = false;
-        Upload upload_ = Upload::MainThread;
-        int uploadWidth_ = 0, uploadHeight_ = 0;  // the texture's size, which the pixels must have
-        GLuint uploaded_ = 0;
-        bool uploadedOpaque_ = false;
     };
 
     static PictureDecoder* getInstance();

@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/Image.h"
-#include "engine/render/TextureUploader.h"
 
 namespace engine {
 
@@ -32,31 +31,23 @@ Texture2D* Texture2D::createEmpty(int pixelsWide, int pixelsHigh) {
     return texture;
 }
 
-Texture2D* Texture2D::createPending(int pixelsWide, int pixelsHigh, std::shared_ptr<PictureDecoder::Job> job,
-                                    bool uploadInBackground) {
-    if (pixelsWide <= 0 || pixelsHigh <= 0 || !job || !fitsDriver(pixelsWide, pixelsHigh)) return nullptr;
+Texture2D* Texture2D::createPending(int pixelsWide, int pixelsHigh,
+                                    std::shared_ptr<PictureDecoder::Job> job) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0 || !job) return nullptr;
     auto* texture = new Texture2D();
-    if (uploadInBackground && TextureUploader::getInstance()->upload(job, pixelsWide, pixelsHigh)) {
-        // No name yet: the uploader's texture is adopted whole.
-        texture->pixelsWide_ = pixelsWide;
-        texture->pixelsHigh_ = pixelsHigh;
-        texture->pending_ = std::make_unique<Pending>(Pending{std::move(job), 0, true});
-        texture->autorelease();
-        return texture;
-    }
     // No storage yet: the driver's copy is made when the pixels arrive, so that a picture waiting for its
     // upload is not held twice (decoded here and as blank storage in the driver).
     if (!texture->initWithPixels(nullptr, pixelsWide, pixelsHigh, false)) {
         delete texture;
         return nullptr;
     }
-    texture->pending_ = std::make_unique<Pending>(Pending{std::move(job), 0, false});
+    texture->pending_ = std::make_unique<Pending>(Pending{std::move(job), 0});
     texture->autorelease();
     return texture;
 }
 
 bool Texture2D::prepareStorage() {
-    if (!pending_ || pending_->inBackground || hasStorage_) return false;
+    if (!pending_ || hasStorage_) return false;
     GLint activeUnit = GL_TEXTURE0;
     glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
     GLStateCache::bindTexture2D(name_);
@@ -72,54 +63,12 @@ void Texture2D::makeStorage() const {
 }
 
 size_t Texture2D::uploadSome(size_t budgetBytes) {
-    if (pending_ && pending_->inBackground && adoptUpload(false)) return 0;
-    if (!pending_ || pending_->inBackground || !pending_->job->isDone()) return 0;
+    if (!pending_ || !pending_->job->isDone()) return 0;
     return uploadRows(budgetBytes, false);
 }
 
 void Texture2D::finishLoading() const {
-    if (pending_ && pending_->inBackground) adoptUpload(true);
     if (pending_) uploadRows(0, true);
-}
-
-bool Texture2D::adoptUpload(bool wait) const {
-    using Upload = PictureDecoder::Job::Upload;
-    PictureDecoder::Job& job = *pending_->job;
-    const Upload state = wait ? job.claimUpload() : job.upload();
-    if (state == Upload::MainThread) {
-        // Needed before the uploader began (or it stopped first): the pixels are uploaded here after all.
-        pending_->inBackground = false;
-        GLint activeUnit = GL_TEXTURE0;
-        glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
-        if (!name_) makeName();
-        glActiveTexture(static_cast<GLenum>(activeUnit));
-        return false;
-    }
-    if (state != Upload::Done) return false;
-    job.reportIfDone();
-    bool opaque = false;
-    name_ = job.takeUploaded(opaque);
-    opaque_ = opaque;
-    hasStorage_ = true;
-    pending_.reset();
-    GLStateCache::forgetFilter(name_);  // a texture of that name, dead now, may have had its filter set
-    if (!antiAlias_ && name_) {         // the uploader's texture filters linearly
-        GLint activeUnit = GL_TEXTURE0;
-        glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
-        GLStateCache::bindTexture2D(name_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glActiveTexture(static_cast<GLenum>(activeUnit));
-    }
-    return true;
-}
-
-void Texture2D::dropPending(bool deleteMade) const {
-    if (pending_->inBackground) {
-        GLuint made = pending_->job->cancelUpload();
-        if (made && deleteMade) glDeleteTextures(1, &made);
-    }
-    pending_.reset();
 }
 
 size_t Texture2D::uploadRows(size_t budgetBytes, bool all) const {
@@ -158,7 +107,6 @@ Texture2D::~Texture2D() {
     if (pending_) {
         bool ok = false;
         pending_->job->wait(ok);
-        dropPending(true);
     }
     if (name_) {
         GLStateCache::forgetTexture(name_);
@@ -166,17 +114,13 @@ Texture2D::~Texture2D() {
     }
 }
 
-bool Texture2D::fitsDriver(int w, int h) {
+bool Texture2D::initWithPixels(const void* rgba, int w, int h, bool withStorage) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (maxSize > 0 && (w > maxSize || h > maxSize)) {
         HW_LOGW("texture: %dx%d is larger than the driver allows (%d)", w, h, maxSize);
         return false;
     }
-    return true;
-}
-
-bool Texture2D::makeName() const {
     GLuint name = 0;
     glGenTextures(1, &name);
     if (!name) {
@@ -186,22 +130,17 @@ bool Texture2D::makeName() const {
     name_ = name;
     GLStateCache::bindTexture2D(name_);
     GLStateCache::forgetFilter(name_);
+    if (withStorage) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
+    hasStorage_ = withStorage;
     // Non-power-of-two textures in GL ES 2.0: clamp to edge, no mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     GLint filter = antiAlias_ ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    return true;
-}
-
-bool Texture2D::initWithPixels(const void* rgba, int w, int h, bool withStorage) {
-    if (!fitsDriver(w, h) || !makeName()) return false;
-    if (withStorage) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    }
-    hasStorage_ = withStorage;
     pixelsWide_ = w;
     pixelsHigh_ = h;
     return true;
@@ -231,7 +170,7 @@ void Texture2D::setAliasTexParameters() {
 
 bool Texture2D::reloadWithImage(Image* image) {
     if (!image) return false;
-    if (pending_) dropPending(false);  // the file's pixels come in whole now; old names died with the context
+    pending_.reset();  // the file's pixels come in whole now
     opaque_ = image->isOpaque();
     // The old name died with the lost context; forget it rather than delete it.
     GLStateCache::forgetTexture(name_);

@@ -23,10 +23,7 @@ public:
     // at once, its pixels arrive through uploadSome, or at the latest when anything asks for its GL name or
     // its opacity (that is, when it is first drawn), which waits for them. A picture that fails to decode
     // shows a plain opaque grey in its place (the decoder's log line names the file). Null without GL.
-    // With `uploadInBackground` and a running TextureUploader, the uploader makes the texture on its own
-    // thread and this one adopts it (same pixels); otherwise the main thread uploads them.
-    static Texture2D* createPending(int pixelsWide, int pixelsHigh, std::shared_ptr<PictureDecoder::Job> job,
-                                    bool uploadInBackground = false);
+    static Texture2D* createPending(int pixelsWide, int pixelsHigh, std::shared_ptr<PictureDecoder::Job> job);
     ~Texture2D() override;
 
     // The GL name; a pending texture first gets all its pixels.
@@ -37,8 +34,7 @@ public:
     // Pixels still to come (see createPending).
     bool isPending() const { return pending_ != nullptr; }
     // If the decode is done, uploads up to `budgetBytes` of its rows (at least one row); returns the bytes
-    // uploaded (0 while the decode runs). The texture stops being pending with its last row. A texture the
-    // uploader makes is adopted here once made, whatever the budget (nothing uploaded here: 0).
+    // uploaded (0 while the decode runs). The texture stops being pending with its last row.
     size_t uploadSome(size_t budgetBytes);
     // While its pixels are still being decoded: gives the texture its driver storage now (true), so that
     // their upload later only copies rows. False when there was nothing to do. The driver clears new storage,
@@ -78,26 +74,16 @@ private:
     // Without `withStorage` only the name and its parameters: the texture gets its storage ahead of its
     // pixels (prepareStorage) or with its first rows.
     bool initWithPixels(const void* rgba, int w, int h, bool withStorage = true);
-    static bool fitsDriver(int w, int h);  // logged when not
-    bool makeName() const;                 // with its parameters, bound
-    // A pending texture whose pixels the uploader was asked for: adopts the texture it made (true), or, when
-    // the uploader stopped before making it, turns to uploading the pixels here. With `wait` (the texture
-    // is needed now), takes back an upload not begun and waits for one running.
-    bool adoptUpload(bool wait) const;
-    // Lets go of the pending pixels (and of a texture made for them, which `deleteMade` deletes: not after
-    // a context loss, whose names died with it).
-    void dropPending(bool deleteMade) const;
     void makeStorage() const;  // the texture bound
     // Uploads rows of the finished decode; with `all`, every row left.
     size_t uploadRows(size_t budgetBytes, bool all) const;
     struct Pending {
         std::shared_ptr<PictureDecoder::Job> job;
         int rowsDone = 0;
-        bool inBackground = false;  // the uploader makes the texture
     };
     // Loading a pending texture changes what it shows, not what it is: allowed on a const texture.
     mutable std::unique_ptr<Pending> pending_;
-    mutable GLuint name_ = 0;  // an uploaded texture's arrives when it is adopted
+    GLuint name_ = 0;
     int pixelsWide_ = 0;
     int pixelsHigh_ = 0;
     bool antiAlias_ = true;

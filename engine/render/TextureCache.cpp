@@ -75,8 +75,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
             return standIn(key, path, width, height);
         }
         texture = Texture2D::createPending(width, height,
-                                           PictureDecoder::getInstance()->decode(std::move(bytes), path),
-                                           uploadInBackground_);
+                                           PictureDecoder::getInstance()->decode(std::move(bytes), path));
         if (texture) state_->pending.push_back(texture);
     } else {
         Image* image = Image::createWithFile(path);

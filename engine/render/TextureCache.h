@@ -34,10 +34,6 @@ public:
     void setStandInSizeHint(SizeHint hint) { sizeHint_ = std::move(hint); }
     // Off: addImage decodes at once, as before any worker existed (tests of the decoders' log lines).
     void setDecodeInBackground(bool on) { background_ = on; }
-    // On (the default): while the platform runs a TextureUploader, a decoded picture's texture is made on
-    // the uploader's thread and adopted whole (uploadPending or its first draw). Off: the main thread
-    // uploads the rows itself.
-    void setUploadInBackground(bool on) { uploadInBackground_ = on; }
     Texture2D* textureForKey(const std::string& path) const;
     void removeTextureForKey(const std::string& path);
     void removeAllTextures();
@@ -65,7 +61,6 @@ private:
     struct State;
     State* state_;
     bool background_ = true;
-    bool uploadInBackground_ = true;
     bool standIns_ = false;
     SizeHint sizeHint_;
 };

@@ -22,8 +22,6 @@ public:
             std::fflush(stderr);
             std::_Exit(1);
         }
-        // As in the game once its first frame is up: the texture uploader runs.
-        HeadlessContext::backend().afterFirstFrame();
     }
     void TearDown() override { HeadlessContext::backend().close(); }
 };

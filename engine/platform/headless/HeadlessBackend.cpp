@@ -6,7 +6,6 @@
 #include <GLES2/gl2ext.h>
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -14,7 +13,6 @@
 #include "engine/platform/GLView.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/render/Image.h"
-#include "engine/render/TextureUploader.h"
 
 namespace engine {
 
@@ -51,37 +49,6 @@ EGLConfig chooseRgba8Config(EGLDisplay display) {
                                  EGL_NONE};
     return firstRgba8(display, attributes);
 }
-
-// A second context in the main one's share group, made and current on the texture uploader's thread.
-class SharedUploadContext : public TextureUploader::Context {
-public:
-    SharedUploadContext(EGLDisplay display, EGLConfig config, EGLContext main)
-        : display_(display), config_(config), main_(main) {}
-    ~SharedUploadContext() override {
-        if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
-    }
-    bool makeCurrent() override {
-        const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-        eglBindAPI(EGL_OPENGL_ES_API);
-        context_ = eglCreateContext(display_, config_, main_, contextAttributes);
-        if (context_ != EGL_NO_CONTEXT && eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_))
-            return true;
-        HW_LOGW("headless: no shared context for the texture uploader (0x%x): the main thread uploads",
-                eglGetError());
-        eglReleaseThread();
-        return false;
-    }
-    void releaseCurrent() override {
-        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglReleaseThread();
-    }
-
-private:
-    EGLDisplay display_;
-    EGLConfig config_;
-    EGLContext main_;
-    EGLContext context_ = EGL_NO_CONTEXT;
-};
 
 }  // namespace
 
@@ -156,26 +123,6 @@ bool HeadlessBackend::open(const Size& pixelSize, bool /*fullscreen*/) {
     return true;
 }
 
-void HeadlessBackend::startUploader() {
-    if (!uploadInBackground_) return;
-    TextureUploader::getInstance()->start(std::make_unique<SharedUploadContext>(
-        static_cast<EGLDisplay>(display_), static_cast<EGLConfig>(config_),
-        static_cast<EGLContext>(context_)));
-}
-
-void HeadlessBackend::afterFirstFrame() {
-    if (context_ && !TextureUploader::getInstance()->isRunning()) startUploader();
-}
-
-void HeadlessBackend::setUploadInBackground(bool on) {
-    uploadInBackground_ = on;
-    if (!on) {
-        TextureUploader::getInstance()->stop();
-    } else if (context_ && !TextureUploader::getInstance()->isRunning()) {
-        startUploader();
-    }
-}
-
 bool HeadlessBackend::makeFramebuffer(int width, int height) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
@@ -225,8 +172,6 @@ bool HeadlessBackend::replaceContext() {
     if (!context_) return false;
     auto display = static_cast<EGLDisplay>(display_);
     const int width = width_, height = height_;
-    // The uploader's context shares the old context's textures: it goes first.
-    TextureUploader::getInstance()->stop();
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, static_cast<EGLContext>(context_));
     context_ = nullptr;
@@ -240,15 +185,12 @@ bool HeadlessBackend::replaceContext() {
         return false;
     }
     context_ = context;
-    if (!makeFramebuffer(width, height)) return false;
-    startUploader();
-    return true;
+    return makeFramebuffer(width, height);
 }
 
 void HeadlessBackend::close() {
     if (!display_) return;
     auto display = static_cast<EGLDisplay>(display_);
-    TextureUploader::getInstance()->stop();
     if (context_) {
         destroyFramebuffer();
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

@@ -1,7 +1,6 @@
 #pragma once
 // The headless backend: a GL ES 2.0 context on EGL's surfaceless platform (Mesa, software rendering,
-// no display needed) drawing into an offscreen framebuffer of the chosen pixel size, and a second context
-// in which the texture uploader makes pictures' textures.
+// no display needed) drawing into an offscreen framebuffer of the chosen pixel size.
 // Time is simulated: opening it switches the clock to Simulated, and the frame loop advances it.
 // Input comes from code (tests, the autoplay bot) through the GL view.
 #include <cstdint>
@@ -27,8 +26,6 @@ public:
     bool isHeadless() const override { return true; }
     void bindDefaultFramebuffer() override;
     Image* readFrame() override;
-    // Starts the texture uploader (setUploadInBackground).
-    void afterFirstFrame() override;
 
     bool isOpen() const { return context_ != nullptr; }
     // Changes the offscreen framebuffer's size (the context stays).
@@ -43,14 +40,8 @@ public:
     void getConfigBits(int bits[4]) const;
     // The offscreen framebuffer's GL name (what bindDefaultFramebuffer binds).
     unsigned int framebuffer() const { return framebuffer_; }
-    // On (the default): once the first frame is up (afterFirstFrame), a second context sharing the
-    // textures of this one is made, in which the TextureUploader makes decoded pictures' textures on its
-    // own thread (until then, and when off, the main thread uploads them). The first frame does not wait
-    // for the second context. Set on while open, the uploader starts at once; off, it stops at once.
-    void setUploadInBackground(bool on);
 
 private:
-    void startUploader();
     bool makeFramebuffer(int width, int height);
     void destroyFramebuffer();
 
@@ -61,7 +52,6 @@ private:
     unsigned int colorbuffer_ = 0;
     int width_ = 0;
     int height_ = 0;
-    bool uploadInBackground_ = true;
 };
 
 }  // namespace engine

@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
@@ -17,10 +15,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/TextureUploader.h"
 #include "engine/scene/Sprite.h"
 #include "support/DrawFrame.h"
-#include "support/HeadlessContext.h"
 #include "support/PixelImage.h"
 #include "support/TempDir.h"
 
@@ -218,14 +214,7 @@ TEST_F(RenderTextureGLTest, TextureCacheLetsGoOfUnusedTexturesAShareAtATime) {
     EXPECT_EQ(cache->textureForKey(kept), sprite->getTexture());
 }
 
-// The main thread uploads the pixels itself while one lives (as where no uploader runs).
-struct MainThreadUploads {
-    MainThreadUploads() { TextureCache::getInstance()->setUploadInBackground(false); }
-    ~MainThreadUploads() { TextureCache::getInstance()->setUploadInBackground(true); }
-};
-
 TEST_F(RenderTextureGLTest, APictureDecodedInTheBackgroundArrivesInSlicesWithTheSamePixels) {
-    MainThreadUploads mainThread;
     TempDir dir;
     const std::string path = dir.file("background.png");
     ASSERT_TRUE(paintedTexture()->saveToFile(path));
@@ -254,7 +243,6 @@ TEST_F(RenderTextureGLTest, APictureDecodedInTheBackgroundArrivesInSlicesWithThe
 }
 
 TEST_F(RenderTextureGLTest, StorageReadiedAheadOfItsPixelsIsReadiedOnceAndShowsThePicture) {
-    MainThreadUploads mainThread;
     TempDir dir;
     const std::string path = dir.file("ahead.png");
     ASSERT_TRUE(paintedTexture()->saveToFile(path));
@@ -274,72 +262,6 @@ TEST_F(RenderTextureGLTest, StorageReadiedAheadOfItsPixelsIsReadiedOnceAndShowsT
     EXPECT_EQ(frame.at(545, 435).g, 255);
     EXPECT_EQ(frame.at(455, 365).r, 255);
     cache->removeTextureForKey(path);
-}
-
-// Whether the texture shows the painted picture: drawn at (500, 400), red bottom left, green top right.
-void expectPainted(Texture2D* texture) {
-    Sprite* sprite = Sprite::createWithTexture(texture);
-    sprite->setPosition(500, 400);
-    DrawFrame frame;
-    frame.draw(sprite);
-    frame.finish();
-    EXPECT_EQ(frame.at(545, 435).g, 255);
-    EXPECT_EQ(frame.at(455, 365).r, 255);
-}
-
-TEST_F(RenderTextureGLTest, ThePicturesTextureIsMadeOnTheUploadersThreadAndAdoptedWhole) {
-    ASSERT_TRUE(TextureUploader::getInstance()->isRunning());
-    TempDir dir;
-    const std::string path = dir.file("uploaded.png");
-    ASSERT_TRUE(paintedTexture()->saveToFile(path));
-    TextureCache* cache = TextureCache::getInstance();
-    Texture2D* texture = cache->addImage(path);
-    ASSERT_NE(texture, nullptr);
-    texture->setAliasTexParameters();         // asked for before the texture exists: kept
-    EXPECT_FALSE(texture->prepareStorage());  // the uploader makes the storage with the pixels
-    size_t uploadedHere = 0;
-    for (int i = 0; i < 2000 && texture->isPending(); ++i) {
-        uploadedHere += cache->uploadPending(100);  // a budget of less than a row: adopted whole anyway
-        if (texture->isPending()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_FALSE(texture->isPending());
-    EXPECT_EQ(uploadedHere, 0u);
-    GLint filter = 0;
-    glBindTexture(GL_TEXTURE_2D, texture->getName());
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &filter);
-    EXPECT_EQ(filter, GL_NEAREST);
-    EXPECT_FALSE(texture->isOpaque());
-    expectPainted(texture);
-    cache->removeTextureForKey(path);
-}
-
-TEST_F(RenderTextureGLTest, PicturesAskedForAsTheUploaderStopsOrLetGoUnmadeLoseNothing) {
-    TempDir dir;
-    TextureCache* cache = TextureCache::getInstance();
-    std::vector<std::string> paths;
-    for (int i = 0; i < 6; ++i) {
-        paths.push_back(dir.file("p" + std::to_string(i) + ".png"));
-        ASSERT_TRUE(paintedTexture()->saveToFile(paths.back()));
-    }
-    // Half are let go at once, decoded or not, uploaded or not; the others are asked for as the uploader
-    // stops (the main thread then uploads what it had not begun), and drawn after it started again.
-    std::vector<Texture2D*> kept;
-    for (size_t i = 0; i < paths.size(); ++i) {
-        Texture2D* texture = cache->addImage(paths[i]);
-        ASSERT_NE(texture, nullptr);
-        if (i % 2) {
-            cache->removeTextureForKey(paths[i]);
-        } else {
-            kept.push_back(texture);
-        }
-    }
-    AutoreleasePool::getInstance()->drain();
-    HeadlessContext::backend().setUploadInBackground(false);
-    EXPECT_FALSE(TextureUploader::getInstance()->isRunning());
-    HeadlessContext::backend().setUploadInBackground(true);
-    ASSERT_TRUE(TextureUploader::getInstance()->isRunning());
-    for (Texture2D* texture : kept) expectPainted(texture);
-    for (const std::string& path : paths) cache->removeTextureForKey(path);
 }
 
 // A PNG of the painted texture with its pixel data damaged behind an intact header, at `name` in `dir`.
