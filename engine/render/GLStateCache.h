@@ -1,7 +1,7 @@
 #pragma once
 // The GL state the engine changes most (texture on unit 0, program, blend function, the filter the
-// renderer gives each texture), remembered so
-// that unchanged state is not set again. One GL context per process, so the cache is process-wide.
+// renderer gives each texture), remembered so that unchanged state is not set again. One GL context per
+// process, so the cache is process-wide.
 // Code that calls GL directly may leave the cache stale: invalidate() makes the next call set again.
 #include <GLES2/gl2.h>
 
@@ -18,8 +18,7 @@ public:
     // Turns blending off, for quads that cover what is under them; the next blendFunc turns it on again.
     static void disableBlending();
     // Gives `texture`, bound to unit 0, this filter (min and mag alike) unless it was given it last here:
-    // a texture drawn the same way every frame sets nothing (on a software driver a texture's parameters
-    // are not free to change, less so for a texture another context made).
+    // a texture drawn the same way every frame sets nothing.
     static void textureFilter(GLuint texture, GLint filter);
     // The texture's filter was set elsewhere: the next textureFilter sets it again.
     static void forgetFilter(GLuint texture);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <unordered_map>
@@ -39,12 +40,9 @@ constexpr int kStandInSide = 64;  // when not even the picture's header tells it
 
 // A plain opaque grey picture.
 Image* standInImage(int width, int height) {
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = pixels[i + 1] = pixels[i + 2] = 160;
-        pixels[i + 3] = 255;
-    }
-    return Image::createWithRGBA(width, height, pixels.data());
+    Image::Pixels pixels;
+    pixels.makeStandIn(width, height);
+    return Image::createWithPixels(std::move(pixels));
 }
 }  // namespace
 
