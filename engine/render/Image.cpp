@@ -188,6 +188,7 @@ void Image::Pixels::makeStandIn(int w, int h) {
     std::memset(data.get(), 160, length);
     for (size_t i = 3; i < length; i += 4) data[i] = 255;
     opaque = true;
+    coverage = {};
 }
 
 bool Image::decode(const uint8_t* data, size_t size, const std::string& nameForLog, Pixels& out) {
@@ -230,8 +231,11 @@ bool Image::decode(const uint8_t* data, size_t size, const std::string& nameForL
         return false;
     }
     // A JPEG has no alpha: nothing to premultiply or look for.
-    if (header.format == Format::Png)
+    if (header.format == Format::Png) {
         pixels.opaque = premultiply(pixels.data.get(), static_cast<size_t>(pixels.width) * pixels.height);
+        if (!pixels.opaque)
+            pixels.coverage = TexelCoverage::measure(pixels.data.get(), pixels.width, pixels.height);
+    }
     out = std::move(pixels);
     return true;
 }

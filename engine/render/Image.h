@@ -9,6 +9,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/TexelCoverage.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ public:
         PixelBuffer data;
         size_t length = 0;
         bool opaque = false;
+        // Where a decoded picture with some transparency is clear, opaque or in between.
+        TexelCoverage coverage;
         // Room for width x height pixels, not cleared: the decoder writes every byte.
         void allocate(int w, int h);
         // A plain opaque grey picture of w x h, what shows in place of one that could not be decoded.
@@ -61,6 +64,8 @@ public:
     // Every pixel has alpha 255 (a JPEG always; a PNG or raw pixels when they say so), known without a
     // second look at the pixels.
     bool isOpaque() const { return pixels_.opaque; }
+    // Where it is clear, opaque or in between; measured for decoded pictures only (empty otherwise).
+    const TexelCoverage& coverage() const { return pixels_.coverage; }
 
     // Writes a PNG (colours un-premultiplied). Returns false (and logs) on failure.
     bool saveToPNG(const std::string& path) const;

@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/GLProgram.h"
@@ -225,11 +227,20 @@ void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program
         flush();
         return;
     }
-    if (s.quads.size() >= kMaxQuads) flush();
     const bool white = softwareShortcuts_ && name && program == nullptr && isWhite(quad);
-    const bool opaque = program == nullptr && isOpaque(quad, texture, blend);
+    if (softwareShortcuts_ && name && program == nullptr && drawInParts(quad, texture, blend, white, exact))
+        return;
+    queue(quad, texture, program, blend, white, program == nullptr && isOpaque(quad, texture, blend), exact,
+          false);
+}
+
+void Renderer::queue(const Quad& quad, Texture2D* texture, GLProgram* program, const BlendFunc& blend,
+                     bool white, bool opaque, TexelExact exact, bool keepOpaqueApart) {
+    State& s = *state_;
+    if (s.quads.size() >= kMaxQuads) flush();
+    const GLuint name = texture ? texture->getName() : 0;
     if (s.batches.empty() || s.batches.back().texture != name || s.batches.back().program != program ||
-        s.batches.back().blend != blend) {
+        s.batches.back().blend != blend || (keepOpaqueApart && s.batches.back().opaque != opaque)) {
         const bool linear = name && texture->isAntiAliased();
         const bool nearest = softwareShortcuts_ && linear && program == nullptr;
         s.batches.push_back(Batch{name, program, blend, s.quads.size(), 0, white, opaque, nearest, linear});
@@ -244,6 +255,75 @@ void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program
                                                      : exact == TexelExact::Yes;
     }
     s.quads.push_back(quad);
+}
+
+bool Renderer::drawInParts(const Quad& q, Texture2D* texture, const BlendFunc& blend, bool white,
+                           TexelExact exact) {
+    const TexelCoverage& coverage = texture->coverage();
+    if (coverage.empty()) return false;
+    // A clear texel must leave the pixel under it as it was: the destination keeps its whole weight.
+    if (blend.dst != GL_ONE_MINUS_SRC_ALPHA && blend.dst != GL_ONE) return false;
+    // One colour; the quad upright, and its texture coordinates too (u along the bottom edge, v up the
+    // left one). Upright, every part's edge lies exactly on a line of pixels' x or y that its neighbours
+    // share, even where one part's corner meets the middle of another's edge: no pixel falls between
+    // them. A turned quad would leave such cracks, so it is drawn whole.
+    const uint32_t colour = bits(q.bl.color);
+    if (bits(q.br.color) != colour || bits(q.tl.color) != colour || bits(q.tr.color) != colour) return false;
+    if (q.bl.x != q.tl.x || q.br.x != q.tr.x || q.bl.y != q.br.y || q.tl.y != q.tr.y) return false;
+    if (q.bl.v != q.br.v || q.tl.v != q.tr.v || q.bl.u != q.tl.u || q.br.u != q.tr.u) return false;
+    if (q.bl.u == q.br.u || q.bl.v == q.tl.v) return false;
+    const bool opaqueColour =
+        q.bl.color.a == 255 &&
+        (blend == BlendFunc::premultiplied() || blend == BlendFunc{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA});
+    // Parts of an exact quad are exact: their edges fall on whole texels, so on whole pixels.
+    if (exact == TexelExact::Unknown)
+        exact = isTexelExact(q, texture, pixelMapping()) ? TexelExact::Yes : TexelExact::No;
+
+    const float wide = static_cast<float>(texture->getPixelsWide());
+    const float high = static_cast<float>(texture->getPixelsHigh());
+    // The quad's texels: [uLow, uHigh] x [vLow, vHigh].
+    const float uLow = std::min(q.bl.u, q.br.u) * wide, uHigh = std::max(q.bl.u, q.br.u) * wide;
+    const float vLow = std::min(q.bl.v, q.tl.v) * high, vHigh = std::max(q.bl.v, q.tl.v) * high;
+    // A corner of a part: its texture coordinate, and its place by where that lies between the quad's
+    // edges. A coordinate on the quad's edge is the quad's own, so the parts' outline is the quad's.
+    auto fraction = [](float x, float lowTexel, float highTexel, float lowCoordinate, float highCoordinate,
+                       float from, float to, float scale) {
+        const float c = x <= lowTexel ? lowCoordinate : x >= highTexel ? highCoordinate : x / scale;
+        return std::pair<float, float>(c, (c - from) / (to - from));
+    };
+    // Exactly the quad's own at 0 and 1.
+    auto between = [](float a, float b, float t) { return (1 - t) * a + t * b; };
+    auto corner = [&](float s, float t, float u, float v) {
+        return QuadVertex{between(q.bl.x, q.br.x, s), between(q.bl.y, q.tl.y, t), q.bl.color, u, v};
+    };
+    const bool uRises = q.br.u > q.bl.u, vRises = q.tl.v > q.bl.v;
+    const float uMin = uRises ? q.bl.u : q.br.u, uMax = uRises ? q.br.u : q.bl.u;
+    const float vMin = vRises ? q.bl.v : q.tl.v, vMax = vRises ? q.tl.v : q.bl.v;
+    // Opaque parts first, together, then the rest: the parts do not overlap, so their order is free.
+    for (const bool opaquePass : {true, false}) {
+        for (const TexelCoverage::Region& r : coverage.regions()) {
+            const bool opaque = opaqueColour && r.kind == TexelCoverage::Kind::Opaque;
+            if (opaque != opaquePass) continue;
+            const float x0 = std::max(static_cast<float>(r.x0), uLow),
+                        x1 = std::min(static_cast<float>(r.x1), uHigh);
+            const float y0 = std::max(static_cast<float>(r.y0), vLow),
+                        y1 = std::min(static_cast<float>(r.y1), vHigh);
+            if (x0 >= x1 || y0 >= y1) continue;
+            const auto [ua, sa] = fraction(x0, uLow, uHigh, uMin, uMax, q.bl.u, q.br.u, wide);
+            const auto [ub, sb] = fraction(x1, uLow, uHigh, uMin, uMax, q.bl.u, q.br.u, wide);
+            const auto [va, ta] = fraction(y0, vLow, vHigh, vMin, vMax, q.bl.v, q.tl.v, high);
+            const auto [vb, tb] = fraction(y1, vLow, vHigh, vMin, vMax, q.bl.v, q.tl.v, high);
+            // Corners in the quad's own order, so that the part faces as the quad does.
+            const float sLeft = uRises ? sa : sb, sRight = uRises ? sb : sa;
+            const float uLeft = uRises ? ua : ub, uRight = uRises ? ub : ua;
+            const float tBottom = vRises ? ta : tb, tTop = vRises ? tb : ta;
+            const float vBottom = vRises ? va : vb, vTop = vRises ? vb : va;
+            const Quad part{corner(sLeft, tBottom, uLeft, vBottom), corner(sRight, tBottom, uRight, vBottom),
+                            corner(sLeft, tTop, uLeft, vTop), corner(sRight, tTop, uRight, vTop)};
+            queue(part, texture, nullptr, blend, white, opaque, exact, true);
+        }
+    }
+    return true;
 }
 
 void Renderer::flush() {

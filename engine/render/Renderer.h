@@ -84,8 +84,10 @@ public:
     static bool isTexelExact(const Quad& quad, const Texture2D* texture, const PixelMapping& mapping);
 
     // Shortcuts that help a software rasterizer and give the same pixels (nearest sampling where each
-    // pixel shows one whole texel; a texture-only program for opaque white quads). On by default; a host
-    // on a GPU turns them off and draws plainly.
+    // pixel shows one whole texel; a texture-only program for opaque white quads; a large picture drawn
+    // as its regions, skipping what is clear and copying what is opaque, see TexelCoverage: its parts'
+    // texture coordinates may round otherwise than the whole quad's: a few levels of a colour where
+    // neighbouring texels differ). On by default; a host on a GPU turns them off and draws plainly.
     void setSoftwareShortcuts(bool on) { softwareShortcuts_ = on; }
     bool softwareShortcuts() const { return softwareShortcuts_; }
     // Draws everything pending.
@@ -111,6 +113,16 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
 private:
+    // Adds a quad to the last batch, or starts one (another texture, program or blend; with
+    // `keepOpaqueApart`, another opaqueness too).
+    void queue(const Quad& quad, Texture2D* texture, GLProgram* program, const BlendFunc& blend, bool white,
+               bool opaque, TexelExact exact, bool keepOpaqueApart);
+    // A picture measured as mostly clear or opaque (its TexelCoverage), drawn as its regions: nothing
+    // where it is clear, without blending where it and the quad's colour are opaque. False when the quad
+    // is not one it can cut up (several colours, a turned or cut texture rectangle, a blend that changes
+    // the pixels under clear texels).
+    bool drawInParts(const Quad& quad, Texture2D* texture, const BlendFunc& blend, bool white,
+                     TexelExact exact);
     struct State;
     State* state_;
     RenderStats stats_;

@@ -16,6 +16,7 @@ Texture2D* Texture2D::createWithImage(Image* image) {
         return nullptr;
     }
     texture->opaque_ = image->isOpaque();
+    texture->coverage_ = image->coverage();
     texture->autorelease();
     return texture;
 }
@@ -93,6 +94,7 @@ size_t Texture2D::uploadRows(size_t budgetBytes, bool all) const {
     pending_->rowsDone += rows;
     if (pending_->rowsDone >= pixelsHigh_) {
         opaque_ = pixels.opaque;
+        coverage_ = std::move(pixels.coverage);
         PictureDecoder::getInstance()->freeLater(std::move(pixels.data));
         pending_.reset();
     } else {
@@ -172,6 +174,7 @@ bool Texture2D::reloadWithImage(Image* image) {
     if (!image) return false;
     pending_.reset();  // the file's pixels come in whole now
     opaque_ = image->isOpaque();
+    coverage_ = image->coverage();
     // The old name died with the lost context; forget it rather than delete it.
     GLStateCache::forgetTexture(name_);
     name_ = 0;

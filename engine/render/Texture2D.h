@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
 #include "engine/render/PictureDecoder.h"
+#include "engine/render/TexelCoverage.h"
 
 namespace engine {
 
@@ -66,6 +67,12 @@ public:
         if (pending_) finishLoading();
         return opaque_;
     }
+    // Where the picture it was made from is clear, opaque or in between (empty: not measured, or not
+    // worth drawing in parts).
+    const TexelCoverage& coverage() const {
+        if (pending_) finishLoading();
+        return coverage_;
+    }
     // Bytes of GPU memory (pixels * 4).
     size_t getMemoryBytes() const { return static_cast<size_t>(pixelsWide_) * pixelsHigh_ * 4; }
 
@@ -88,6 +95,7 @@ private:
     int pixelsHigh_ = 0;
     bool antiAlias_ = true;
     mutable bool opaque_ = false;
+    mutable TexelCoverage coverage_;
     mutable bool hasStorage_ = false;
     std::string path_;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "support/DrawFrame.h"
 #include "support/PixelImage.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using testimage::solidTexture;
@@ -167,6 +171,61 @@ TEST_F(RendererGLTest, LinearFilteringBlendsTexelsUnlessEachPixelShowsOneWholeTe
             EXPECT_EQ(left.b, 0);
             EXPECT_EQ(frame.at(50, 50).b, 255) << "right of the middle";
         }
+        AutoreleasePool::getInstance()->drain();
+    }
+}
+
+TEST_F(RendererGLTest, APictureMostlyClearOrOpaqueIsDrawnInPartsWithThePixelsOfItWhole) {
+    // 256 x 256, clear on the left, opaque on the right, a soft band between; stripes of colour, so that a
+    // texture coordinate off by much would show.
+    TempDir dir;
+    ASSERT_TRUE(testimage::makeImage(256, 256, [](int x, int y) {
+                    const uint8_t a = x < 90 ? 0 : x < 110 ? static_cast<uint8_t>((x - 90) * 12) : 255;
+                    const auto c = static_cast<uint8_t>((x / 3 + y / 5) % 2 ? a : a / 3);
+                    return Color4B{c, static_cast<uint8_t>(a / 2), a, a};
+                })->saveToPNG(dir.file("parts.png")));
+    RefPtr<Texture2D> texture = Texture2D::createWithImage(Image::createWithFile(dir.file("parts.png")));
+    ASSERT_TRUE(texture);
+    ASSERT_FALSE(texture->coverage().empty());
+    struct Case {
+        const char* name;
+        float scale, rotation;
+        uint8_t opacity;
+        unsigned drawCalls;  // with the shortcuts
+        int tolerance;       // levels a channel may differ from the picture drawn whole
+    };
+    const Case cases[] = {
+        {"upright, a texel a pixel: opaque part, then the rest", 1, 0, 255, 2, 0},
+        {"scaled", 1.7f, 0, 255, 2, 4},
+        {"mirrored and scaled", -1.3f, 0, 255, 2, 4},
+        {"half opacity: nothing opaque, one part", 1, 0, 128, 1, 0},
+        {"turned: drawn whole", 1, 30, 255, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprite* sprite = Sprite::createWithTexture(texture.get());
+        sprite->setPosition(400, 300);
+        sprite->setScale(c.scale, std::fabs(c.scale));
+        sprite->setRotation(c.rotation);
+        sprite->setOpacity(c.opacity);
+        DrawFrame plain({0, 0, 200, 255});
+        DrawFrame::renderer()->setSoftwareShortcuts(false);
+        plain.draw(sprite);
+        plain.finish();
+        DrawFrame::renderer()->setSoftwareShortcuts(true);
+        DrawFrame parts({0, 0, 200, 255});
+        parts.draw(sprite);
+        parts.finish();
+        EXPECT_EQ(DrawFrame::renderer()->getStats().drawCalls, c.drawCalls);
+        int worst = 0;
+        for (int y = 0; y < DrawFrame::kHeight; ++y) {
+            for (int x = 0; x < DrawFrame::kWidth; ++x) {
+                const Color4B a = plain.at(x, y), b = parts.at(x, y);
+                for (int d : {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a})
+                    worst = std::max(worst, std::abs(d));
+            }
+        }
+        EXPECT_LE(worst, c.tolerance);
         AutoreleasePool::getInstance()->drain();
     }
 }
