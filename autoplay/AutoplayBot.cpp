@@ -250,6 +250,7 @@ void AutoplayBot::decideChore(const ScreenSurvey& survey, double now) {
     ItemNotes fresh;
     fresh.firstSeen = now;
     for (TargetRectMoveItem* item : survey.items) {
+        fresh.item = item;
         ItemNotes& notes = notes_.try_emplace(item, fresh).first->second;
         if (item->getNumberOfRunningActions() == 0) {
             if (startItem(item, survey, now)) return;
@@ -270,6 +271,7 @@ void AutoplayBot::decideChore(const ScreenSurvey& survey, double now) {
 // that rubs, else a drag to a target. False when a finger cannot take it.
 bool AutoplayBot::startItem(TargetRectMoveItem* item, const ScreenSurvey& survey, double now) {
     ItemNotes& notes = notes_[item];
+    notes.item = item;
     const std::vector<Rect>& targets = item->getTargetRects();
     if (notes.targetCount != targets.size() || !(notes.lastTarget == targets.back())) {
         notes.drags = 0;

@@ -81,6 +81,9 @@ private:
         // item) starts its counts again.
         size_t targetCount = 0;
         engine::Rect lastTarget;
+        // Held while noted: an item that goes stays alive, so that no new item takes its address, and its
+        // notes with it, until the activity changes.
+        engine::RefPtr<TargetRectMoveItem> item;
     };
 
     void track(const ScreenSurvey& survey, double now);

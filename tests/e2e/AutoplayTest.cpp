@@ -10,6 +10,9 @@
 
 #include "autoplay/AutoplayBot.h"
 #include "autoplay/ScreenSurvey.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "handlers/ScribbleHandler.h"
 #include "kit/TargetRectMoveItem.h"
@@ -210,6 +213,57 @@ TEST(AutoplayTest, ScenesChangingWithNoActivityGettingAnywhereEndInStuck) {
     ASSERT_TRUE(bot.isStuck());
     EXPECT_LT(game.now(), 100);
     EXPECT_NE(bot.report().find("no activity got anywhere"), std::string::npos) << bot.report();
+}
+
+// The bot tells items apart by where they live. An item that went and a new one the allocator puts in its
+// place must not share what the bot noted of the first: the new one, still moving, is left to settle
+// like any item seen for the first time. (The dining table's plates and towel were taken at once on
+// most runs and left to settle on others, as the allocator placed them: two headless runs of the same
+// play could differ.)
+TEST(AutoplayTest, ANewItemWhereOneWentIsLeftToSettleAsANewOne) {
+    GameHarness game;
+    // The bot says each drag it starts in a debug line.
+    int drags = 0;
+    const engine::LogLevel level = engine::Log::minimumLevel();
+    engine::Log::setMinimumLevel(engine::LogLevel::Debug);
+    engine::Log::setListener([&](engine::LogLevel, const std::string& line) {
+        if (line.find("autoplay: drag") != std::string::npos) ++drags;
+    });
+    AutoplayBot bot({1, 0});
+    engine::Layer* activity = engine::Layer::create();
+    game.runningScene()->addChild(activity, 100);
+    auto movingItem = [&] {
+        TargetRectMoveItem* item = TargetRectMoveItem::create("");
+        item->setContentSize(engine::Size(120, 120));
+        item->setPosition(engine::Point(500, 380));
+        item->setMoveRect(engine::Rect(0, 0, 1024, 768));
+        item->addTargetRect(engine::Rect(100, 100, 50, 50));
+        item->setTouchable(true);
+        item->runAction(engine::MoveBy::create(100, engine::Point(1, 0)));
+        activity->addChild(item);
+        return item;
+    };
+    ScreenSurvey survey;
+    survey.screen = ScreenSurvey::Screen::Chore;
+    survey.activity = activity;
+
+    survey.items = {movingItem()};
+    bot.afterFrame(survey, 0);
+    game.step();
+    survey.items.front()->removeFromParentAndCleanup(true);
+    game.step();
+
+    // Seen for the first time at 3 s: not taken while it moves until the settling wait is over.
+    survey.items = {movingItem()};
+    double firstDrag = -1;
+    for (double now = 3; now < 6 && firstDrag < 0; now += 1.0 / 60) {
+        bot.afterFrame(survey, now);
+        game.step();
+        if (drags > 0) firstDrag = now;
+    }
+    engine::Log::setListener(nullptr);
+    engine::Log::setMinimumLevel(level);
+    EXPECT_GT(firstDrag, 4.9);
 }
 
 namespace {
