@@ -420,8 +420,8 @@ bool Renderer::warmUpNext() {
     constexpr BlendFunc kAdd{GL_ONE, GL_ONE};
     // What the renderer really draws with: opaque white pictures (backgrounds) without blending, linear
     // or nearest; tinted and translucent ones premultiplied; particles added; colour layers and fades; and
-    // pictures drawn into render textures. Each variant costs a software driver about a millisecond and
-    // some memory, so only these.
+    // pictures drawn into render textures. Each variant costs a software driver some memory, and a
+    // millisecond (from its cache on disk) to tens of milliseconds (built anew), so only these.
     struct Variant {
         const char* program;
         BlendFunc blend;
@@ -441,11 +441,31 @@ bool Renderer::warmUpNext() {
         {ShaderCache::kPositionTextureColor, BlendFunc::premultiplied(), GL_NEAREST, false},
         {ShaderCache::kPositionTextureColor, kAdd, GL_LINEAR, false},
     };
-    constexpr size_t kCount = sizeof variants / sizeof variants[0];
+    constexpr size_t kVariants = sizeof variants / sizeof variants[0];
+    constexpr size_t kColourVariants = 2;  // the first ones: they sample no texture
+    // A software driver builds a variant per kind of texture shape too: a width and a height that are a
+    // power of two or not. Each textured variant is drawn with a texture of every kind, the kinds the
+    // game's pictures have most first (neither, as most pictures; the width only, as 1024-wide
+    // backgrounds; both, as particles and icons; the height only).
+    struct Shape {
+        GLsizei wide, high;
+    };
+    static constexpr Shape kShapes[] = {{3, 3}, {4, 3}, {2, 2}, {3, 4}};
+    constexpr size_t kShapeCount = sizeof kShapes / sizeof kShapes[0];
+    constexpr size_t kTextured = kVariants - kColourVariants;
+    constexpr size_t kCount = kVariants + kTextured * (kShapeCount - 1);
     if (warmedUp_ >= kCount) return false;
-    const Variant& v = variants[warmedUp_++];
-    static const uint8_t kTexels[4 * 4] = {255, 255, 255, 255, 128, 128, 128, 128,
-                                           255, 255, 255, 255, 0,   0,   0,   0};
+    // Every variant with the first shape, then the textured ones with each further shape.
+    size_t index = warmedUp_++, shapeIndex = 0;
+    if (index >= kVariants) {
+        index -= kVariants;
+        shapeIndex = 1 + index / kTextured;
+        index = kColourVariants + index % kTextured;
+    }
+    const Variant& v = variants[index];
+    const Shape& shape = kShapes[shapeIndex];
+    static const uint8_t kTexels[4 * 4 * 4] = {255, 255, 255, 255, 128, 128, 128, 128,
+                                               255, 255, 255, 255, 0,   0,   0,   0};
     GLint screen = 0, viewport[4] = {0, 0, 1, 1};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -460,7 +480,7 @@ bool Renderer::warmUpNext() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, kTexels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, shape.wide, shape.high, 0, GL_RGBA, GL_UNSIGNED_BYTE, kTexels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     static const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

@@ -94,10 +94,10 @@ public:
     void flush();
     // Forget cached GL state (texture, program, blend): after someone called GL directly or a context loss.
     void invalidateStateCache();
-    // Draws one small quad with the next of the program, blend and filter combinations the renderer uses
-    // (into the current framebuffer, or a render-texture-like one), so that a software driver builds that
-    // shader variant now, in an idle frame, rather than in the frame that first needs it. Returns false
-    // once every combination has been drawn. Leaves the framebuffer's pixels undefined: call it before
+    // Draws one small quad with the next of the program, blend, filter and texture-shape combinations the
+    // renderer uses (into the current framebuffer, or a render-texture-like one), so that a software driver
+    // builds that shader variant now, in an idle frame, rather than in the frame that first needs it. Returns
+    // false once every combination has been drawn. Leaves the framebuffer's pixels undefined: call it before
     // a frame's clear.
     bool warmUpNext();
     // While set, every draw call is also appended to `draws` (a benchmark's floor replays them).
