@@ -230,6 +230,43 @@ TEST_F(RendererGLTest, APictureMostlyClearOrOpaqueIsDrawnInPartsWithThePixelsOfI
     }
 }
 
+TEST_F(RendererGLTest, TheShaderWarmUpEndsAndLeavesTheNextFrameAsItWouldHaveBeen) {
+    // Each step binds textures, framebuffers, filters and blending of its own: none of it may show in
+    // the frames after it. A sharp opaque picture (sampled nearest), a scaled translucent one (linear) and
+    // an added one.
+    RefPtr<Texture2D> opaque = solidTexture({100, 0, 0, 255}, 16, 16);
+    RefPtr<Texture2D> half = solidTexture({0, 64, 0, 128}, 16, 16);
+    auto frame = [&] {
+        Node* root = Node::create();
+        Sprite* sharp = Sprite::createWithTexture(opaque.get());
+        sharp->setPosition(40, 40);
+        Sprite* scaled = Sprite::createWithTexture(half.get());
+        scaled->setPosition(60, 40);
+        scaled->setScale(2.5f);
+        Sprite* added = Sprite::createWithTexture(opaque.get());
+        added->setPosition(100, 40);
+        added->setBlendFunc(BlendFunc::additive());
+        for (Sprite* s : {sharp, scaled, added}) root->addChild(s);
+        DrawFrame drawn({0, 0, 200, 255});
+        drawn.draw(root);
+        drawn.finish();
+        std::vector<Color4B> pixels;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 140; ++x) pixels.push_back(drawn.at(x, y));
+        return pixels;
+    };
+    const std::vector<Color4B> before = frame();
+    int steps = 0;
+    while (DrawFrame::renderer()->warmUpNext()) ASSERT_LT(++steps, 1000);
+    const std::vector<Color4B> after = frame();
+    ASSERT_EQ(after.size(), before.size());
+    int differing = 0;
+    for (size_t i = 0; i < before.size(); ++i) differing += !(before[i] == after[i]);
+    EXPECT_EQ(differing, 0);
+    EXPECT_FALSE(DrawFrame::renderer()->warmUpNext());
+    AutoreleasePool::getInstance()->drain();
+}
+
 TEST_F(RendererGLTest, TextureSwitchesCountOnlyChangesOfTheBoundTexture) {
     Texture2D* a = solidTexture({255, 0, 0, 255});
     Texture2D* b = solidTexture({0, 255, 0, 255});
