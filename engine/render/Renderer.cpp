@@ -444,9 +444,9 @@ bool Renderer::warmUpNext() {
     constexpr size_t kVariants = sizeof variants / sizeof variants[0];
     constexpr size_t kColourVariants = 2;  // the first ones: they sample no texture
     // A software driver builds a variant per kind of texture shape too: a width and a height that are a
-    // power of two or not. Each textured variant is drawn with a texture of every kind, the kinds the
-    // game's pictures have most first (neither, as most pictures; the width only, as 1024-wide
-    // backgrounds; both, as particles and icons; the height only).
+    // power of two or not. Each textured variant is drawn with a texture of every kind, the most common
+    // kinds first (neither, as most pictures; the width only, as 1024-wide backgrounds; both, as
+    // particles and icons; the height only).
     struct Shape {
         GLsizei wide, high;
     };
