@@ -281,9 +281,12 @@ bool Renderer::drawInParts(const Quad& q, Texture2D* texture, const BlendFunc& b
 
     const float wide = static_cast<float>(texture->getPixelsWide());
     const float high = static_cast<float>(texture->getPixelsHigh());
+    const bool uRises = q.br.u > q.bl.u, vRises = q.tl.v > q.bl.v;
+    const float uMin = uRises ? q.bl.u : q.br.u, uMax = uRises ? q.br.u : q.bl.u;
+    const float vMin = vRises ? q.bl.v : q.tl.v, vMax = vRises ? q.tl.v : q.bl.v;
     // The quad's texels: [uLow, uHigh] x [vLow, vHigh].
-    const float uLow = std::min(q.bl.u, q.br.u) * wide, uHigh = std::max(q.bl.u, q.br.u) * wide;
-    const float vLow = std::min(q.bl.v, q.tl.v) * high, vHigh = std::max(q.bl.v, q.tl.v) * high;
+    const float uLow = uMin * wide, uHigh = uMax * wide;
+    const float vLow = vMin * high, vHigh = vMax * high;
     // A corner of a part: its texture coordinate, and its place by where that lies between the quad's
     // edges. A coordinate on the quad's edge is the quad's own, so the parts' outline is the quad's.
     auto fraction = [](float x, float lowTexel, float highTexel, float lowCoordinate, float highCoordinate,
@@ -296,9 +299,6 @@ bool Renderer::drawInParts(const Quad& q, Texture2D* texture, const BlendFunc& b
     auto corner = [&](float s, float t, float u, float v) {
         return QuadVertex{between(q.bl.x, q.br.x, s), between(q.bl.y, q.tl.y, t), q.bl.color, u, v};
     };
-    const bool uRises = q.br.u > q.bl.u, vRises = q.tl.v > q.bl.v;
-    const float uMin = uRises ? q.bl.u : q.br.u, uMax = uRises ? q.br.u : q.bl.u;
-    const float vMin = vRises ? q.bl.v : q.tl.v, vMax = vRises ? q.tl.v : q.bl.v;
     // Opaque parts first, together, then the rest: the parts do not overlap, so their order is free.
     for (const bool opaquePass : {true, false}) {
         for (const TexelCoverage::Region& r : coverage.regions()) {
