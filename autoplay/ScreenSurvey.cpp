@@ -65,6 +65,30 @@ void collect(Node* node, const Menu* topRow, ScreenSurvey& survey, bool insideAc
     for (Node* child : node->getChildren()) collect(child, topRow, survey, inside);
 }
 
+// On a chore screen: the activity on show, the last layer of the content layer (or null).
+Layer* activityOf(ExtensionScene* frame) {
+    ContentLayer* content = frame->getContentLayer();
+    if (!content) return nullptr;
+    const auto& children = content->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (auto* layer = dynamic_cast<Layer*>(*it)) return layer;
+    }
+    return nullptr;
+}
+
+// The stage a scene shows, as stageName() names it, without surveying its items.
+std::string stageOf(Scene* scene) {
+    ScreenSurvey survey;
+    survey.frame = scene ? findFrame(scene, 0) : nullptr;
+    if (!survey.frame) return survey.stageName();
+    using Screen = ScreenSurvey::Screen;
+    survey.screen = dynamic_cast<MainScene*>(survey.frame)     ? Screen::Home
+                    : dynamic_cast<SelectScene*>(survey.frame) ? Screen::Selection
+                                                               : Screen::Chore;
+    if (survey.screen == Screen::Chore) survey.activity = activityOf(survey.frame);
+    return survey.stageName();
+}
+
 }  // namespace
 
 ScreenSurvey ScreenSurvey::take() {
@@ -74,8 +98,10 @@ ScreenSurvey ScreenSurvey::take() {
 ScreenSurvey ScreenSurvey::of(Scene* scene) {
     ScreenSurvey survey;
     if (!scene) return survey;
-    if (dynamic_cast<TransitionFade*>(scene)) {
+    if (auto* fade = dynamic_cast<TransitionFade*>(scene)) {
         survey.screen = Screen::Transition;
+        survey.fadingIn = fade->getProgress() >= 0.5f;
+        survey.fadeShows = stageOf(survey.fadingIn ? fade->getInScene() : fade->getOutScene());
         return survey;
     }
     survey.frame = findFrame(scene, 0);
@@ -95,15 +121,7 @@ ScreenSurvey ScreenSurvey::of(Scene* scene) {
         return survey;
     }
     survey.screen = Screen::Chore;
-    if (ContentLayer* content = survey.frame->getContentLayer()) {
-        const auto& children = content->getChildren();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (auto* layer = dynamic_cast<Layer*>(*it)) {
-                survey.activity = layer;
-                break;
-            }
-        }
-    }
+    survey.activity = activityOf(survey.frame);
     auto* base = dynamic_cast<BaseScene*>(survey.frame);
     collect(scene, base ? base->getMenu() : nullptr, survey, false);
     return survey;
@@ -154,6 +172,11 @@ std::string ScreenSurvey::stageName() const {
     std::string name = className(frame);
     if (activity) name += "/" + className(activity);
     return name;
+}
+
+std::string ScreenSurvey::stageNameInChange() const {
+    if (screen != Screen::Transition) return stageName();
+    return (fadingIn ? "transition into " : "transition out of ") + fadeShows;
 }
 
 }  // namespace autoplay

@@ -52,10 +52,19 @@ public:
     // finger must not go down on when it means to take an item.
     std::vector<engine::Rect> buttonAreas;
 
+    // During a scene change: the stage of the scene the fade draws (the old scene in its first half, the
+    // new one in its second), and whether that is the new one.
+    std::string fadeShows;
+    bool fadingIn = false;
+
     MainScene* home() const;
     SelectScene* selection() const;
     // "CleanScene", "CleanScene/BedroomLayer", "SelectScene", "transition" or "none".
     std::string stageName() const;
+    // The same, but a scene change is named by the half of it on show, "transition out of
+    // CleanScene/KitchenLayer" or "transition into SelectScene": each half draws one scene under the
+    // colour, so its frames are compared with frames of the same scene's fade, not another's.
+    std::string stageNameInChange() const;
 };
 
 }  // namespace autoplay

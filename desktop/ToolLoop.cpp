@@ -72,7 +72,7 @@ ToolLoop::Stop ToolLoop::run() {
         if (tools_.bench) {
             const engine::RenderStats& stats = director->getRenderer()->getStats();
             tools_.bench->record(
-                survey.stageName(),
+                survey.stageNameInChange(),
                 {frameMs, stats.drawCalls, stats.quads, stats.textureSwitches, engine::Node::liveNodeCount(),
                  engine::TextureCache::getInstance()->getTotalMemoryBytes(), cpuMs});
         }

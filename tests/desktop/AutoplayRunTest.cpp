@@ -58,8 +58,9 @@ TEST(AutoplayRunTest, BenchPrintsFiguresForEveryStageVisited) {
     TempDir dir;
     const ProgramRun run = runProgram("--headless --autoplay --start-set cleaning --seconds 8 --bench", dir);
     ASSERT_EQ(run.code, 0);
-    for (const char* stage :
-         {"\"MainScene\"", "\"SelectScene\"", "\"transition\"", "\"CleanScene/BedroomLayer\""})
+    // A scene change is two stages, each half of the fade named by the scene it draws.
+    for (const char* stage : {"\"MainScene\"", "\"SelectScene\"", "\"transition out of MainScene\"",
+                              "\"transition into SelectScene\"", "\"CleanScene/BedroomLayer\""})
         EXPECT_NE(run.out.find(std::string("\"stage\":") + stage), std::string::npos) << stage << "\n"
                                                                                       << run.out;
     EXPECT_NE(run.out.find("\"p95\":"), std::string::npos);
