@@ -4,6 +4,8 @@
 //            renderer picks for that run (texture-only program for white quads, no blending where the
 //            run is opaque, nearest sampling where every quad shows one texel per pixel);
 //   sdl    - SDL2's own renderer (opengles2, linear filtering, RGBA8, no depth) on the offscreen driver.
+// Besides, ours_cpu/small_2000 times our own work alone for the 2,000 small sprites: visiting the tree and
+// queuing the quads, up to the draw call (the frame is then drawn and finished outside the timing).
 // Every frame ends with glFinish, so the software renderer's work is inside the timing. Before timing,
 // one frame of each is read back and compared with ours, so that every contender is seen to draw the
 // same pixels (the atlas may differ by a little where linear filtering reaches a neighbouring picture).
@@ -14,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -244,6 +247,22 @@ void drawOurs(Node* root) {
     root->visit(&renderer);
     renderer.popTarget();
     glFinish();
+}
+
+void runOursCpu(benchmark::State& state, const GLScene& scene) {
+    makeOursCurrent();
+    Renderer& renderer = ourRenderer();
+    for (auto _ : state) {
+        beginScreen();
+        renderer.resetStats();
+        const auto start = std::chrono::steady_clock::now();
+        renderer.pushTarget(Size(kWidth, kHeight), 1);
+        scene.root->visit(&renderer);
+        const auto queued = std::chrono::steady_clock::now();
+        renderer.popTarget();
+        glFinish();
+        state.SetIterationTime(std::chrono::duration<double>(queued - start).count());
+    }
 }
 
 void runOurs(benchmark::State& state, const GLScene& scene, bool fromAtlas) {
@@ -503,6 +522,14 @@ void registerAll() {
                 ->Unit(benchmark::kMillisecond);
         }
     }
+    GLScene* small = scenes->smallGL.get();
+    // A fixed count: at a fifth of a millisecond of timed work in a frame of two, a timed minimum would
+    // take a thousand frames a repetition.
+    benchmark::RegisterBenchmark("ours_cpu/small_2000",
+                                 [small](benchmark::State& s) { runOursCpu(s, *small); })
+        ->UseManualTime()
+        ->Iterations(200)
+        ->Unit(benchmark::kMicrosecond);
 }
 
 bool openSdl() {
