@@ -490,6 +490,11 @@ void Node::resume() {
 void Node::visit(Renderer* renderer) {
     if (!visible_) return;
     AffineTransform world = nodeToParentTransform().concat(renderer->currentTransform());
+    // A leaf draws with the transform it is given: nothing below it needs it on the renderer's stack.
+    if (children_.empty()) {
+        draw(renderer, world);
+        return;
+    }
     renderer->pushTransform(world);
     size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer);

@@ -174,7 +174,9 @@ public:
     virtual void visit(Renderer* renderer);
     // Same, using the engine's renderer (use this inside a render texture's begin/end).
     void visit();
-    // Draws this node alone; `transform` maps its content space to the renderer's target space.
+    // Draws this node alone; `transform` maps its content space to the renderer's target space. Draw with
+    // it, not with the renderer's current transform: a node without children is drawn without its own
+    // transform pushed there.
     virtual void draw(Renderer* renderer, const AffineTransform& transform);
 
     // Number of live nodes in the process (benchmarks and leak checks).
