@@ -100,7 +100,7 @@ ScreenSurvey ScreenSurvey::of(Scene* scene) {
     if (!scene) return survey;
     if (auto* fade = dynamic_cast<TransitionFade*>(scene)) {
         survey.screen = Screen::Transition;
-        survey.fadingIn = fade->getProgress() >= 0.5f;
+        survey.fadingIn = fade->showsInScene();
         survey.fadeShows = stageOf(survey.fadingIn ? fade->getInScene() : fade->getOutScene());
         return survey;
     }

@@ -81,7 +81,7 @@ void TransitionFade::onExit() {
 
 void TransitionFade::visit(Renderer* renderer) {
     const float t = getProgress();
-    Scene* shown = t < 0.5f ? outScene_ : inScene_;
+    Scene* shown = showsInScene() ? inScene_ : outScene_;
     if (shown) shown->visit(renderer);
     // The colour's opacity rises to full at half-time, then falls back to nothing.
     const float alpha = t < 0.5f ? t * 2 : (1 - t) * 2;

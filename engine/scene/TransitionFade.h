@@ -26,6 +26,8 @@ public:
     const Color3B& getFadeColor() const { return color_; }
     // 0 at the start, 1 at the end.
     float getProgress() const;
+    // Whether the fade draws the new scene now (its second half) rather than the old one.
+    bool showsInScene() const { return getProgress() >= 0.5f; }
     bool isFinished() const { return finished_; }
 
     void onEnter() override;
