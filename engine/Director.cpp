@@ -194,9 +194,8 @@ void Director::mainLoop(float dt, bool draw) {
             if (s.next && !isInTransition()) setNextScene();
             s.scheduler->update(dt);
         }
-        // Pictures decoded in the background go up a slice a frame, well before a fade shows them.
-        TextureCache::getInstance()->reportFinishedDecodes();
-        if (draw) TextureCache::getInstance()->uploadPending(kUploadBytesPerFrame);
+        TextureCache* textures = TextureCache::getInstance();
+        textures->reportFinishedDecodes();
         if (draw && s.running) {
             Renderer* renderer = getRenderer();
             GLView* view = s.view ? s.view : GLView::getInstance();
@@ -214,6 +213,13 @@ void Director::mainLoop(float dt, bool draw) {
             s.running->visit(renderer);
             renderer->flush();
             renderer->popTarget();
+        }
+        // Pictures decoded in the background go up a slice a frame, well before a fade shows them. After the
+        // frame's drawing is handed to the driver, which draws it meanwhile: a software renderer on its own
+        // threads while this one makes the storage and copies the rows, a GPU likewise.
+        if (draw && textures->hasPendingUploads()) {
+            glFlush();
+            textures->uploadPending(kUploadBytesPerFrame);
         }
         if (s.endPending) {
             s.endPending = false;

@@ -41,6 +41,8 @@ public:
     // their upload later only copies rows. False when there was nothing to do. The driver clears new storage,
     // which costs about as much as copying a picture several times over: done ahead, a frame can afford it.
     bool prepareStorage();
+    // Whether the driver's storage is made (always, once every pixel is up).
+    bool hasStorage() const { return hasStorage_; }
     // Waits for the decode and uploads every row left.
     void finishLoading() const;
     // Writes the decode's log lines out once it is done (no GL, never blocks).

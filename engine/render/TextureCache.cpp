@@ -112,21 +112,30 @@ void TextureCache::removeAllTextures() {
 }
 
 size_t TextureCache::uploadPending(size_t budgetBytes) {
-    // Pictures still decoding get their storage ahead, up to about one full-screen picture's worth a frame:
-    // the driver clears new storage, which costs ten times a copy of the same bytes, and a picture drawn
-    // before it is readied pays that in the frame that shows it.
+    // New storage, up to about one full-screen picture's worth a frame, whether made for the first rows or
+    // ahead of them for pictures still decoding: the driver clears new storage, which costs ten times a
+    // copy of the same bytes, and a picture drawn before it is readied pays that in the frame that shows it.
+    // The first picture without storage always gets it, so that none waits for ever.
     const size_t readyBudget = 3 * budgetBytes;
     size_t used = 0, readied = 0;
     auto& pending = state_->pending;
     for (auto it = pending.begin(); it != pending.end();) {
         Texture2D* texture = *it;
-        if (texture->isPending() && used < budgetBytes) used += texture->uploadSome(budgetBytes - used);
+        if (texture->isPending() && used < budgetBytes && (texture->hasStorage() || readied < readyBudget)) {
+            const bool hadStorage = texture->hasStorage();
+            used += texture->uploadSome(budgetBytes - used);
+            if (!hadStorage && texture->hasStorage()) readied += texture->getMemoryBytes();
+        }
         if (texture->isPending() && readied < readyBudget && texture->prepareStorage())
             readied += texture->getMemoryBytes();
         // Done (here, or because something drew it meanwhile): off the list.
         it = texture->isPending() ? it + 1 : pending.erase(it);
     }
     return used;
+}
+
+bool TextureCache::hasPendingUploads() const {
+    return !state_->pending.empty();
 }
 
 void TextureCache::reportFinishedDecodes() {

@@ -16,11 +16,14 @@ public:
     // arrive through uploadPending, or when the texture is first drawn (see Texture2D::createPending).
     Texture2D* addImage(const std::string& path);
     // Uploads the rows of finished decodes, up to `budgetBytes` in all (the director calls it once a frame,
-    // so that a scene built during a fade gets its pictures a slice at a time), and readies the driver's
-    // storage of pictures still decoding, about three times the budget's bytes. Returns the bytes uploaded.
-    // Until then a texture has no storage, so a picture waiting for its upload is held once, as decoded
-    // pixels.
+    // after the frame's drawing, so that a scene built during a fade gets its pictures a slice at a time),
+    // and readies the driver's storage of pictures still decoding. New storage, for rows or ahead of them,
+    // comes to about three times the budget's bytes a call (at least one picture's). Returns the bytes
+    // uploaded. Until then a texture has no storage, so a picture waiting for its upload is held once, as
+    // decoded pixels.
     size_t uploadPending(size_t budgetBytes);
+    // Whether any picture still waits for its storage or its rows.
+    bool hasPendingUploads() const;
     // Writes out the log lines of the decodes that have finished (no GL: the director calls it every
     // frame, drawn or not, so that a broken picture is reported even if it is never drawn).
     void reportFinishedDecodes();

@@ -212,6 +212,7 @@ TEST_F(RenderTextureGLTest, TextureCacheLetsGoOfUnusedTexturesAShareAtATime) {
     EXPECT_EQ(left(), 0);
     EXPECT_FALSE(cache->removeUnusedTextures(each));
     EXPECT_EQ(cache->textureForKey(kept), sprite->getTexture());
+    cache->removeTextureForKey(kept);  // not left pending for the tests after it
 }
 
 TEST_F(RenderTextureGLTest, APictureDecodedInTheBackgroundArrivesInSlicesWithTheSamePixels) {
@@ -240,6 +241,29 @@ TEST_F(RenderTextureGLTest, APictureDecodedInTheBackgroundArrivesInSlicesWithThe
     EXPECT_EQ(frame.at(545, 435).g, 255);  // the green square, top right
     EXPECT_EQ(frame.at(455, 365).r, 255);  // the red one, bottom left
     cache->removeTextureForKey(path);
+}
+
+TEST_F(RenderTextureGLTest, EachUploadCallMakesNewStorageForOnePictureBiggerThanItsShare) {
+    TempDir dir;
+    TextureCache* cache = TextureCache::getInstance();
+    std::vector<std::string> paths{dir.file("first.png"), dir.file("second.png")};
+    std::vector<Texture2D*> textures;
+    for (const std::string& path : paths) {
+        ASSERT_TRUE(paintedTexture()->saveToFile(path));
+        textures.push_back(cache->addImage(path));
+        ASSERT_NE(textures.back(), nullptr);
+    }
+    // Each picture's storage (32,000 bytes) is more than a call's share of new storage (three times the
+    // budget): whether made for rows or ahead of them, one picture's a call, and both arrive in the end.
+    const size_t tenRows = 100 * 4 * 10;
+    int calls = 0;
+    while ((textures[0]->isPending() || textures[1]->isPending()) && ++calls < 10000) {
+        const bool had[2] = {textures[0]->hasStorage(), textures[1]->hasStorage()};
+        cache->uploadPending(tenRows);
+        EXPECT_LE(int(textures[0]->hasStorage() && !had[0]) + int(textures[1]->hasStorage() && !had[1]), 1);
+    }
+    EXPECT_FALSE(textures[0]->isPending() || textures[1]->isPending());
+    for (const std::string& path : paths) cache->removeTextureForKey(path);
 }
 
 TEST_F(RenderTextureGLTest, StorageReadiedAheadOfItsPixelsIsReadiedOnceAndShowsThePicture) {
