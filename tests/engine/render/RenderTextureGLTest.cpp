@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
@@ -255,11 +257,17 @@ TEST_F(RenderTextureGLTest, EachUploadCallMakesNewStorageForOnePictureBiggerThan
     }
     // Each picture's storage (32,000 bytes) is more than a call's share of new storage (three times the
     // budget): whether made for rows or ahead of them, one picture's a call, and both arrive in the end.
+    // Decoded before the first call (as a scene's pictures mostly are), the first picture's rows and the
+    // second's storage ahead of its rows compete for the one share.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const size_t tenRows = 100 * 4 * 10;
-    int calls = 0;
-    while ((textures[0]->isPending() || textures[1]->isPending()) && ++calls < 10000) {
+    // While a decode runs a call may have nothing to upload: wait a little then (ten seconds at most).
+    for (int idle = 0; (textures[0]->isPending() || textures[1]->isPending()) && idle < 10000;) {
         const bool had[2] = {textures[0]->hasStorage(), textures[1]->hasStorage()};
-        cache->uploadPending(tenRows);
+        if (cache->uploadPending(tenRows) == 0) {
+            ++idle;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         EXPECT_LE(int(textures[0]->hasStorage() && !had[0]) + int(textures[1]->hasStorage() && !had[1]), 1);
     }
     EXPECT_FALSE(textures[0]->isPending() || textures[1]->isPending());
