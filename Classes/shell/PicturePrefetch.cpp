@@ -21,6 +21,18 @@ bool PicturePrefetch::loadNext() {
     return true;
 }
 
+void PicturePrefetch::holdLoaded() {
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    std::deque<std::string> left;
+    for (std::string& path : queue_) {
+        if (engine::Texture2D* texture = cache->textureForKey(path))
+            held_.emplace_back(texture);
+        else
+            left.push_back(std::move(path));
+    }
+    queue_ = std::move(left);
+}
+
 void PicturePrefetch::loadOnePerFrameOn(engine::Node* owner) {
     if (!owner || queue_.empty() || owner->isScheduled(kKey)) return;
     owner->schedule(

@@ -27,6 +27,8 @@ public:
     // Asks the cache for the next queued picture and holds its texture. False when nothing was queued.
     bool loadNext();
     bool hasQueued() const { return !queue_.empty(); }
+    // Holds at once every queued picture that the cache has already (no file is read); the rest stay queued.
+    void holdLoaded();
     // Loads what is queued, one picture a frame, through a call-back scheduled on `owner` (which must
     // outlive the queue or clear it when it leaves).
     void loadOnePerFrameOn(engine::Node* owner);

@@ -1,7 +1,7 @@
 // What is asked for ahead: while the selection waits after a pick, the chosen set's first stage; while a
 // stage plays its closing pause, what follows it (the next stage, or the selection after the last one).
-// Those pictures are loaded and held, so that the change itself only builds nodes. Played by the autoplay
-// bot through each whole set.
+// Those pictures are loaded and held until the stage shows them, so that the change itself only builds
+// nodes. Played by the autoplay bot through each whole set.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -79,6 +79,7 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
     std::map<int, std::set<std::string>> shownIn;     // stage -> pictures its layer showed
     std::set<std::string> selectionShown;
     std::set<std::string> setShown;  // everything the chore scene showed (its buttons too)
+    std::set<std::string> lost;      // held for a stage, then let go before the stage showed it
     bool setDone = false;
     while (!bot.isDone() && !bot.isStuck() && game.now() < GetParam().bound) {
         game.step();
@@ -118,9 +119,14 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
         }
         collectShown(chores->getActivityLayer(), shownIn[stage]);
         collectShown(chores, setShown);
+        // What was loaded ahead for the stage stays loaded until the stage shows it, however late.
+        for (const std::string& path : heldFor[stage])
+            if (!shownIn[stage].count(path) && !engine::TextureCache::getInstance()->textureForKey(path))
+                lost.insert(path);
     }
     ASSERT_TRUE(bot.isDone()) << bot.report();
     ASSERT_TRUE(setDone);
+    for (const std::string& path : lost) ADD_FAILURE() << "let go before its stage showed it: " << path;
     EXPECT_EQ(heldFor.size(), static_cast<size_t>(stage) + 1) << "every stage and the selection had theirs";
 
     // Each stage's list names only pictures that the stage really shows.
