@@ -18,6 +18,11 @@ namespace engine {
 
 namespace {
 
+// EGL_KHR_fence_sync's calls, looked up with the display (null without the extension).
+PFNEGLCREATESYNCKHRPROC createSync = nullptr;
+PFNEGLCLIENTWAITSYNCKHRPROC clientWaitSync = nullptr;
+PFNEGLDESTROYSYNCKHRPROC destroySync = nullptr;
+
 // The first config among those matching `attributes` with exactly 8 bits a channel, or null.
 EGLConfig firstRgba8(EGLDisplay display, const EGLint* attributes) {
     EGLint count = 0;
@@ -90,6 +95,12 @@ bool HeadlessBackend::open(const Size& pixelSize, bool /*fullscreen*/) {
         HW_LOGE("headless: EGL_KHR_surfaceless_context is missing");
         eglTerminate(display);
         return false;
+    }
+    if (std::strstr(extensions, "EGL_KHR_fence_sync")) {
+        createSync = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR"));
+        clientWaitSync =
+            reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR"));
+        destroySync = reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"));
     }
     EGLConfig config = chooseRgba8Config(display);
     if (!config) {
@@ -172,6 +183,7 @@ bool HeadlessBackend::replaceContext() {
     if (!context_) return false;
     auto display = static_cast<EGLDisplay>(display_);
     const int width = width_, height = height_;
+    finishFrameInFlight();
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, static_cast<EGLContext>(context_));
     context_ = nullptr;
@@ -192,6 +204,7 @@ void HeadlessBackend::close() {
     if (!display_) return;
     auto display = static_cast<EGLDisplay>(display_);
     if (context_) {
+        finishFrameInFlight();
         destroyFramebuffer();
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display, static_cast<EGLContext>(context_));
@@ -212,8 +225,27 @@ Size HeadlessBackend::getDrawableSize() const {
 void HeadlessBackend::pollEvents() {}
 
 void HeadlessBackend::present() {
-    // Nothing to show; make sure the frame is finished before anyone reads it back.
-    if (context_) glFlush();
+    if (!context_) return;
+    // Run flat out, the game queued frame after frame in a software driver, each holding its share of the
+    // driver's memory: about 30 MB more at the peak of a play-through, for no gain in speed.
+    auto display = static_cast<EGLDisplay>(display_);
+    EGLSyncKHR frame = createSync ? createSync(display, EGL_SYNC_FENCE_KHR, nullptr) : EGL_NO_SYNC_KHR;
+    if (frame == EGL_NO_SYNC_KHR) {
+        // No way to tell when a frame is done: this one is, before the game goes on.
+        glFinish();
+        return;
+    }
+    glFlush();
+    finishFrameInFlight();
+    frameInFlight_ = frame;
+}
+
+void HeadlessBackend::finishFrameInFlight() {
+    if (!frameInFlight_) return;
+    auto display = static_cast<EGLDisplay>(display_);
+    clientWaitSync(display, static_cast<EGLSyncKHR>(frameInFlight_), 0, EGL_FOREVER_KHR);
+    destroySync(display, static_cast<EGLSyncKHR>(frameInFlight_));
+    frameInFlight_ = nullptr;
 }
 
 bool HeadlessBackend::shouldQuit() const {

@@ -3,6 +3,8 @@
 // no display needed) drawing into an offscreen framebuffer of the chosen pixel size.
 // Time is simulated: opening it switches the clock to Simulated, and the frame loop advances it.
 // Input comes from code (tests, the autoplay bot) through the GL view.
+// Presenting a frame hands it to the driver and waits for the one before it, as a double-buffered display
+// does: the driver holds at most one frame in hand, however fast the frames come.
 #include <cstdint>
 #include <vector>
 
@@ -44,10 +46,13 @@ public:
 private:
     bool makeFramebuffer(int width, int height);
     void destroyFramebuffer();
+    // Waits until the driver is done with the frame presented last, if it has not said so yet.
+    void finishFrameInFlight();
 
-    void* display_ = nullptr;  // EGLDisplay
-    void* config_ = nullptr;   // EGLConfig
-    void* context_ = nullptr;  // EGLContext
+    void* display_ = nullptr;        // EGLDisplay
+    void* config_ = nullptr;         // EGLConfig
+    void* context_ = nullptr;        // EGLContext
+    void* frameInFlight_ = nullptr;  // EGLSyncKHR: the frame presented last, until it is done
     unsigned int framebuffer_ = 0;
     unsigned int colorbuffer_ = 0;
     int width_ = 0;
