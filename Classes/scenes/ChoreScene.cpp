@@ -28,8 +28,8 @@ bool ChoreScene::initChore() {
     showLayer(0);
     stage_ = 1;
     // The first stage's pictures, loaded while the selection waited after the pick, are held from here: the
-    // selection lets go of them when it leaves, and those the stage shows only later would go with its
-    // pictures. What was not loaded ahead comes one a frame.
+    // selection lets go of them when it leaves, and those the stage shows only later (not held by any node
+    // yet) would go with the selection's own. What was not loaded ahead comes one a frame.
     prefetch_.request(stagePictures(stages_.front()));
     prefetch_.holdLoaded();
     prefetch_.loadOnePerFrameOn(this);
