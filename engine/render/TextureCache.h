@@ -22,7 +22,8 @@ public:
     // uploaded. Until then a texture has no storage, so a picture waiting for its upload is held once, as
     // decoded pixels.
     size_t uploadPending(size_t budgetBytes);
-    // Whether any picture still waits for its storage or its rows.
+    // Whether any picture may still wait for its storage or its rows (one that was drawn, and so got them
+    // all, counts until the next uploadPending).
     bool hasPendingUploads() const;
     // Writes out the log lines of the decodes that have finished (no GL: the director calls it every
     // frame, drawn or not, so that a broken picture is reported even if it is never drawn).
