@@ -117,17 +117,27 @@ size_t TextureCache::uploadPending(size_t budgetBytes) {
     // copy of the same bytes, and a picture drawn before it is readied pays that in the frame that shows it.
     // The first picture without storage always gets it, so that none waits for ever.
     const size_t readyBudget = 3 * budgetBytes;
-    size_t used = 0, readied = 0;
+    // A picture whose storage is made before its rows are up is held twice, decoded and in the driver:
+    // storage goes ahead of the rows only while less than that share's worth is held so (a scene to come with
+    // many large pictures would otherwise be held twice all at once, as each decode finishes long before its
+    // rows go up at the budget's pace).
+    auto heldTwiceBytes = [](const Texture2D* texture) {
+        return texture->isPending() && texture->hasStorage() ? texture->getMemoryBytes() : size_t{0};
+    };
     auto& pending = state_->pending;
+    size_t heldTwice = 0;
+    for (const Texture2D* texture : pending) heldTwice += heldTwiceBytes(texture);
+    size_t used = 0, readied = 0;
     for (auto it = pending.begin(); it != pending.end();) {
         Texture2D* texture = *it;
-        if (texture->isPending() && used < budgetBytes && (texture->hasStorage() || readied < readyBudget)) {
-            const bool hadStorage = texture->hasStorage();
+        const bool hadStorage = texture->hasStorage();
+        const size_t heldTwiceBefore = heldTwiceBytes(texture);
+        if (texture->isPending() && used < budgetBytes && (hadStorage || readied < readyBudget))
             used += texture->uploadSome(budgetBytes - used);
-            if (!hadStorage && texture->hasStorage()) readied += texture->getMemoryBytes();
-        }
-        if (texture->isPending() && readied < readyBudget && texture->prepareStorage())
-            readied += texture->getMemoryBytes();
+        if (texture->isPending() && readied < readyBudget && heldTwice < readyBudget)
+            texture->prepareStorage();
+        if (!hadStorage && texture->hasStorage()) readied += texture->getMemoryBytes();
+        heldTwice = heldTwice - heldTwiceBefore + heldTwiceBytes(texture);
         // Done (here, or because something drew it meanwhile): off the list.
         it = texture->isPending() ? it + 1 : pending.erase(it);
     }

@@ -18,9 +18,10 @@ public:
     // Uploads the rows of finished decodes, up to `budgetBytes` in all (the director calls it once a frame,
     // after the frame's drawing, so that a scene built during a fade gets its pictures a slice at a time),
     // and readies the driver's storage of pictures still decoding. New storage, for rows or ahead of them,
-    // comes to about three times the budget's bytes a call (at least one picture's). Returns the bytes
-    // uploaded. Until then a texture has no storage, so a picture waiting for its upload is held once, as
-    // decoded pixels.
+    // comes to about three times the budget's bytes a call (at least one picture's); storage goes ahead of
+    // the rows only while the pictures that have it and still wait for rows come to less than that (such a
+    // picture is held twice, decoded and in the driver). Returns the bytes uploaded. Until then a texture
+    // has no storage, so a picture waiting for its upload is held once, as decoded pixels.
     size_t uploadPending(size_t budgetBytes);
     // Whether any picture may still wait for its storage or its rows (one that was drawn, and so got them
     // all, counts until the next uploadPending).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -245,33 +246,73 @@ TEST_F(RenderTextureGLTest, APictureDecodedInTheBackgroundArrivesInSlicesWithThe
     cache->removeTextureForKey(path);
 }
 
-TEST_F(RenderTextureGLTest, EachUploadCallMakesNewStorageForOnePictureBiggerThanItsShare) {
-    TempDir dir;
-    TextureCache* cache = TextureCache::getInstance();
-    std::vector<std::string> paths{dir.file("first.png"), dir.file("second.png")};
+namespace {
+
+// Pictures of the painted texture (32,000 bytes of storage each) added to the cache, and decoded before
+// the first upload call, as a scene's pictures mostly are.
+std::vector<Texture2D*> addDecodedPictures(RenderTexture* painted, const std::vector<std::string>& paths) {
     std::vector<Texture2D*> textures;
     for (const std::string& path : paths) {
-        ASSERT_TRUE(paintedTexture()->saveToFile(path));
-        textures.push_back(cache->addImage(path));
-        ASSERT_NE(textures.back(), nullptr);
+        EXPECT_TRUE(painted->saveToFile(path));
+        textures.push_back(TextureCache::getInstance()->addImage(path));
+        EXPECT_NE(textures.back(), nullptr);
+        if (!textures.back()) textures.pop_back();
     }
-    // Each picture's storage (32,000 bytes) is more than a call's share of new storage (three times the
-    // budget): whether made for rows or ahead of them, one picture's a call, and both arrive in the end.
-    // Decoded before the first call (as a scene's pictures mostly are), the first picture's rows and the
-    // second's storage ahead of its rows compete for the one share.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const size_t tenRows = 100 * 4 * 10;
-    // While a decode runs a call may have nothing to upload: wait a little then (ten seconds at most).
-    for (int idle = 0; (textures[0]->isPending() || textures[1]->isPending()) && idle < 10000;) {
-        const bool had[2] = {textures[0]->hasStorage(), textures[1]->hasStorage()};
-        if (cache->uploadPending(tenRows) == 0) {
+    return textures;
+}
+
+// Calls uploadPending(budget) until every texture is up, then `afterEach` after each call; while a decode
+// runs a call may have nothing to upload: waits a little then (ten seconds at most).
+void uploadAll(const std::vector<Texture2D*>& textures, size_t budget,
+               const std::function<void()>& afterEach) {
+    auto anyPending = [&] {
+        return std::any_of(textures.begin(), textures.end(), [](Texture2D* t) { return t->isPending(); });
+    };
+    for (int idle = 0; anyPending() && idle < 10000;) {
+        if (TextureCache::getInstance()->uploadPending(budget) == 0) {
             ++idle;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        EXPECT_LE(int(textures[0]->hasStorage() && !had[0]) + int(textures[1]->hasStorage() && !had[1]), 1);
+        afterEach();
     }
-    EXPECT_FALSE(textures[0]->isPending() || textures[1]->isPending());
-    for (const std::string& path : paths) cache->removeTextureForKey(path);
+    EXPECT_FALSE(anyPending());
+}
+
+const size_t kTenRows = 100 * 4 * 10;
+
+}  // namespace
+
+TEST_F(RenderTextureGLTest, EachUploadCallMakesNewStorageForOnePictureBiggerThanItsShare) {
+    TempDir dir;
+    const std::vector<std::string> paths{dir.file("first.png"), dir.file("second.png")};
+    const std::vector<Texture2D*> textures = addDecodedPictures(paintedTexture(), paths);
+    ASSERT_EQ(textures.size(), 2u);
+    // Each picture's storage is more than a call's share of new storage (three times the budget): whether
+    // made for rows or ahead of them, one picture's a call, and both arrive in the end. The first picture's
+    // rows and the second's storage ahead of its rows compete for the one share.
+    bool had[2] = {false, false};
+    uploadAll(textures, kTenRows, [&] {
+        EXPECT_LE(int(textures[0]->hasStorage() && !had[0]) + int(textures[1]->hasStorage() && !had[1]), 1);
+        for (int i = 0; i < 2; ++i) had[i] = textures[i]->hasStorage();
+    });
+    for (const std::string& path : paths) TextureCache::getInstance()->removeTextureForKey(path);
+}
+
+TEST_F(RenderTextureGLTest, StorageGoesAheadOfTheRowsOfOnePictureBiggerThanTheShareAtATime) {
+    TempDir dir;
+    std::vector<std::string> paths;
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) paths.push_back(dir.file(name));
+    const std::vector<Texture2D*> textures = addDecodedPictures(paintedTexture(), paths);
+    ASSERT_EQ(textures.size(), 4u);
+    // A picture with storage and rows still to come is held twice (decoded and in the driver): the rows go
+    // up ten a call, so readying the storage of each picture in turn would soon hold all four twice.
+    uploadAll(textures, kTenRows, [&] {
+        EXPECT_LE(std::count_if(textures.begin(), textures.end(),
+                                [](Texture2D* t) { return t->isPending() && t->hasStorage(); }),
+                  1);
+    });
+    for (const std::string& path : paths) TextureCache::getInstance()->removeTextureForKey(path);
 }
 
 TEST_F(RenderTextureGLTest, StorageReadiedAheadOfItsPixelsIsReadiedOnceAndShowsThePicture) {
