@@ -35,8 +35,8 @@ const Point kInCar(287, 70);
 const Point kOutOfCar(287, 200);
 
 // The layout file's goods the fridge can hold: each id once, no more than it has places for. Anything
-// dropped is said in one log line naming the file.
-std::vector<PutVegetableConfig> usableGoods(const std::vector<PutVegetableConfig>& records) {
+// dropped is said in one log line naming the file (when `report`).
+std::vector<PutVegetableConfig> usableGoods(const std::vector<PutVegetableConfig>& records, bool report) {
     std::vector<PutVegetableConfig> goods;
     std::set<int> seen;
     size_t repeated = 0;
@@ -48,7 +48,7 @@ std::vector<PutVegetableConfig> usableGoods(const std::vector<PutVegetableConfig
         if (goods.size() < PutVegetableLayer::kGoods) goods.push_back(record);
     }
     const size_t cut = seen.size() - goods.size();
-    if (goods.size() != PutVegetableLayer::kGoods || repeated || cut) {
+    if (report && (goods.size() != PutVegetableLayer::kGoods || repeated || cut)) {
         HW_LOGW(
             "%s: %zu goods for a fridge of %d (%zu repeated ids and %zu beyond its places left out); the "
             "car brings only goods the file has",
@@ -67,6 +67,21 @@ PutVegetableLayer* PutVegetableLayer::create() {
     return createWithGoods(SingleTon<PutVegetableConfigManager>::getInstance()->getAllToolConfig());
 }
 
+std::vector<std::string> PutVegetableLayer::pictures() {
+    std::vector<std::string> names;
+    auto add = [&names](const std::string& picture) {
+        const std::string name = kFolder + picture;
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    for (const char* picture : {"car.png", "icebox_1.png", "icebox_2.png"}) add(picture);
+    for (const FixedContent& content : kFixedContents) add(content.picture);
+    // Every good shows its still picture from the first frame, in the fridge or in the car.
+    for (const PutVegetableConfig& good :
+         usableGoods(SingleTon<PutVegetableConfigManager>::getInstance()->getAllToolConfig(), false))
+        add(good.stillName);
+    return names;
+}
+
 PutVegetableLayer* PutVegetableLayer::createWithGoods(const std::vector<PutVegetableConfig>& records) {
     return engine::autoreleasedIfInit(new PutVegetableLayer(), &PutVegetableLayer::initWithGoods, records);
 }
@@ -76,7 +91,7 @@ PutVegetableLayer::~PutVegetableLayer() = default;
 
 bool PutVegetableLayer::initWithGoods(const std::vector<PutVegetableConfig>& records) {
     if (!engine::Layer::init()) return false;
-    goods_ = usableGoods(records);
+    goods_ = usableGoods(records, true);
     car_ = Util::getContentSprite(kFolder + "car.png");
     if (!car_) car_ = engine::Sprite::create();
     car_->setPosition(hd(kCarAway));

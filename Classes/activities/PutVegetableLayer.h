@@ -3,6 +3,7 @@
 // One good at a time hops out of the car; dropped in its drop area it goes to its place, elsewhere it
 // hops back. After the last, a star shower and a cheer, and 2 s later the set ends on the selection.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "config/LayoutFiles.h"
@@ -38,6 +39,9 @@ public:
 
     // With the goods of the game's layout file.
     static PutVegetableLayer* create();
+    // The pictures (under the "Content" root) that create()'s layer shows from its first frame: the car,
+    // the fridge and what it always holds, and every good's still picture.
+    static std::vector<std::string> pictures();
     // With the goods of `records` (a layout file's records, as read).
     static PutVegetableLayer* createWithGoods(const std::vector<PutVegetableConfig>& records);
     ~PutVegetableLayer() override;

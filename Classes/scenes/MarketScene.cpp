@@ -16,13 +16,8 @@ std::vector<ChoreStage> MarketScene::stages() {
          {"vegetables/buy_vegetables/desk.png", "vegetables/buy_vegetables/car_1.png",
           "vegetables/buy_vegetables/car_2.png", "vegetables/buy_vegetables/hint.png",
           "vegetables/buy_vegetables/hint_cancel.png"}},
-        {"background/bg_put_vegetables.jpg",
-         []() -> engine::Layer* { return PutVegetableLayer::create(); },
-         nullptr,
-         ChoreStage::Back::RestartSet,
-         // The goods depend on what was bought.
-         {"vegetables/put_vegetables/car.png", "vegetables/put_vegetables/icebox_1.png",
-          "vegetables/put_vegetables/icebox_2.png"}},
+        {"background/bg_put_vegetables.jpg", []() -> engine::Layer* { return PutVegetableLayer::create(); },
+         nullptr, ChoreStage::Back::RestartSet, PutVegetableLayer::pictures()},
     };
 }
 

@@ -68,8 +68,12 @@ size_t Texture2D::uploadSome(size_t budgetBytes) {
     return uploadRows(budgetBytes, false);
 }
 
+unsigned long Texture2D::loadsWaitedFor_ = 0;
+
 void Texture2D::finishLoading() const {
-    if (pending_) uploadRows(0, true);
+    if (!pending_) return;
+    ++loadsWaitedFor_;
+    uploadRows(0, true);
 }
 
 size_t Texture2D::uploadRows(size_t budgetBytes, bool all) const {

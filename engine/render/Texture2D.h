@@ -45,6 +45,9 @@ public:
     bool hasStorage() const { return hasStorage_; }
     // Waits for the decode and uploads every row left.
     void finishLoading() const;
+    // How many pending textures, since the process began, had to be loaded whole because something asked
+    // for their name or opacity (drew them) before their rows were all up: each is a frame's wait.
+    static unsigned long loadsWaitedFor() { return loadsWaitedFor_; }
     // Writes the decode's log lines out once it is done (no GL, never blocks).
     void reportDecode() const {
         if (pending_) pending_->job->reportIfDone();
@@ -92,6 +95,7 @@ private:
     };
     // Loading a pending texture changes what it shows, not what it is: allowed on a const texture.
     mutable std::unique_ptr<Pending> pending_;
+    static unsigned long loadsWaitedFor_;  // main thread only, as every texture call
     GLuint name_ = 0;
     int pixelsWide_ = 0;
     int pixelsHigh_ = 0;

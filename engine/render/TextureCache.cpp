@@ -148,6 +148,10 @@ bool TextureCache::hasPendingUploads() const {
     return !state_->pending.empty();
 }
 
+size_t TextureCache::pendingUploadCount() const {
+    return state_->pending.size();
+}
+
 void TextureCache::reportFinishedDecodes() {
     for (Texture2D* texture : state_->pending) texture->reportDecode();
 }

@@ -26,6 +26,8 @@ public:
     // Whether any picture may still wait for its storage or its rows (one that was drawn, and so got them
     // all, counts until the next uploadPending).
     bool hasPendingUploads() const;
+    // How many pictures may still wait (as hasPendingUploads counts them).
+    size_t pendingUploadCount() const;
     // Writes out the log lines of the decodes that have finished (no GL: the director calls it every
     // frame, drawn or not, so that a broken picture is reported even if it is never drawn).
     void reportFinishedDecodes();

@@ -1,7 +1,8 @@
 // What is asked for ahead: while the selection waits after a pick, the chosen set's first stage; while a
 // stage plays its closing pause, what follows it (the next stage, or the selection after the last one).
 // Those pictures are loaded and held until the stage shows them, so that the change itself only builds
-// nodes. Played by the autoplay bot through each whole set.
+// nodes: a stage's first frame draws no picture that it has to read, decode and upload whole. Played by the
+// autoplay bot through each whole set.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +14,7 @@
 #include "autoplay/AutoplayBot.h"
 #include "autoplay/ScreenSurvey.h"
 #include "effects/DaubSprite.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
@@ -70,7 +72,11 @@ class PicturePrefetchTest : public ::testing::TestWithParam<SetCase> {};
 }  // namespace
 
 TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAndLetGoWithTheSet) {
-    GameHarness game;
+    // Drawn small: what is loaded, and when, does not depend on the size, and a small frame draws fast.
+    GameHarness::Options small;
+    small.width = 256;
+    small.height = 192;
+    GameHarness game(small);
     AutoplayBot bot({1, AutoplayBot::pageOfSet(GetParam().set)});
     int stage = 0;
     size_t attributed = 0;                            // held pictures already put down to a stage
@@ -80,9 +86,14 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
     std::set<std::string> selectionShown;
     std::set<std::string> setShown;  // everything the chore scene showed (its buttons too)
     std::set<std::string> lost;      // held for a stage, then let go before the stage showed it
+    std::map<int, unsigned long> waitedInFirstFrame;  // stage -> pictures its first frame had to load whole
     bool setDone = false;
     while (!bot.isDone() && !bot.isStuck() && game.now() < GetParam().bound) {
-        game.step();
+        const unsigned long waitsBefore = engine::Texture2D::loadsWaitedFor();
+        // Pictures asked for before this frame and still on their way up: on a busy machine a decode can
+        // outlast the pause, and the picture is then waited for where it shows, as it should be.
+        const size_t comingBefore = engine::TextureCache::getInstance()->pendingUploadCount();
+        game.loop().step(!setDone);  // drawn, as on a screen: pictures go up only in drawn frames
         bot.afterFrame(ScreenSurvey::take(), game.now());
         if (setDone) continue;
         engine::Scene* running = game.runningScene();
@@ -116,6 +127,8 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
                 heldFor[chores->getStage()] = ahead;
             }
             stage = chores->getStage();
+            const unsigned long waits = engine::Texture2D::loadsWaitedFor() - waitsBefore;
+            if (waits > comingBefore) waitedInFirstFrame[stage] = waits - comingBefore;
         }
         collectShown(chores->getActivityLayer(), shownIn[stage]);
         collectShown(chores, setShown);
@@ -127,6 +140,8 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
     ASSERT_TRUE(bot.isDone()) << bot.report();
     ASSERT_TRUE(setDone);
     for (const std::string& path : lost) ADD_FAILURE() << "let go before its stage showed it: " << path;
+    for (const auto& [s, waits] : waitedInFirstFrame)
+        ADD_FAILURE() << "stage " << s << "'s first frame drew " << waits << " pictures not loaded ahead";
     EXPECT_EQ(heldFor.size(), static_cast<size_t>(stage) + 1) << "every stage and the selection had theirs";
 
     // Each stage's list names only pictures that the stage really shows.
