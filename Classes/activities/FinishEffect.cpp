@@ -21,6 +21,14 @@ FinishEffect::Options FinishEffect::bigStarsAndCheer(float delaySeconds) {
     return {kBigStarParticles, true, true, delaySeconds};
 }
 
+std::vector<engine::RefPtr<engine::Texture2D>> FinishEffect::preload() {
+    std::vector<engine::RefPtr<engine::Texture2D>> pictures;
+    for (const char* file : {kStarParticles, kBigStarParticles})
+        if (engine::Texture2D* picture = engine::ParticleSystem::preload(Util::getUIFilePath(file)))
+            pictures.emplace_back(picture);
+    return pictures;
+}
+
 void FinishEffect::play(engine::Node* layer, const Options& options, const std::function<void()>& then) {
     SoundUtil* sound = SoundUtil::getInstance();
     if (options.bigStarsSound) sound->playSound(kBigStarsSound);

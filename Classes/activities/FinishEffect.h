@@ -12,6 +12,10 @@
 // | ironing                      | cheer(3)                                   |
 // | fridge                       | bigStarsAndCheer(2), then ChoreSetHost      |
 #include <functional>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 class Node;
@@ -39,4 +43,7 @@ public:
     // `layer` is the activity layer: the burst is its child, placed at the screen's centre whatever the
     // layer's origin; `then` runs on the layer after the delay (and not at all if the layer leaves first).
     static void play(engine::Node* layer, const Options& options, const std::function<void()>& then);
+    // The bursts' pictures, asked for now: held by a chore scene from its start, they are up when a stage
+    // finishes (asked for then, the finishing frame would load them).
+    static std::vector<engine::RefPtr<engine::Texture2D>> preload();
 };

@@ -10,6 +10,7 @@
 #include "engine/event/NotificationCenter.h"
 #include "engine/event/Touch.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
 #include "shell/SoundUtil.h"
 
 using engine::Point;
@@ -46,6 +47,9 @@ void MovableItem::setStillName(const std::string& path) {
 void MovableItem::setMovingName(const std::string& path) {
     if (path == movingName_) return;
     movingName_ = path;
+    // Asked for now and held, the picture is up by the time a finger grabs the item (asked for then, the
+    // grab's frame would read, decode and upload it).
+    movingPicture_ = path == stillName_ ? nullptr : engine::TextureCache::getInstance()->addImage(path);
     if (state_ == kItemStateMoving) showPicture(movingName_);
 }
 

@@ -5,6 +5,8 @@
 // ItemDidBackToStartLocation.
 #include <string>
 
+#include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
 #include "kit/ItemBase.h"
 #include "kit/MovableItemDelegate.h"
 
@@ -68,6 +70,7 @@ protected:
     int touchEndHandleType_ = 0;
     std::string stillName_;
     std::string movingName_;
+    engine::RefPtr<engine::Texture2D> movingPicture_;  // the moving picture, loaded ahead of the grab
     std::string selectSoundEffect_;
     unsigned int selectSoundId_ = 0;
     std::string movingSoundEffect_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/FinishEffect.h"
 #include "engine/Director.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/render/SpriteFrame.h"
@@ -27,6 +28,7 @@ bool ChoreScene::initChore() {
     }
     showLayer(0);
     stage_ = 1;
+    finishPictures_ = FinishEffect::preload();
     // The first stage's pictures, loaded while the selection waited after the pick, are held from here: the
     // selection lets go of them when it leaves, and those the stage shows only later (not held by any node
     // yet) would go with the selection's own. What was not loaded ahead comes one a frame.

@@ -7,6 +7,8 @@
 
 #include "activities/ChoreSetHost.h"
 #include "engine/base/Autoreleased.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
 #include "scenes/BaseScene.h"
 #include "scenes/ChoreStage.h"
 #include "shell/PicturePrefetch.h"
@@ -83,4 +85,5 @@ private:
     bool leaving_ = false;
     PicturePrefetch prefetch_;
     int prefetchedForStage_ = 0;
+    std::vector<engine::RefPtr<engine::Texture2D>> finishPictures_;  // FinishEffect's, held from the start
 };

@@ -9,11 +9,12 @@ using namespace engine;
 
 namespace {
 
-// A ball's lying picture shows only after a miss: it loads then.
+// Each ball is thrown in its flying picture and lies in its lying one once it lands.
 std::vector<std::string> bedroomPictures() {
     std::vector<std::string> names{"bedroom/blot.png", "bedroom/trash_1.png", "bedroom/trash_2.png",
                                    "bedroom/mop.png"};
     Util::appendNumberedNames(names, "bedroom/spitball_%d.png", 1, 4);
+    Util::appendNumberedNames(names, "bedroom/spitball_%d_1.png", 1, 4);
     return names;
 }
 

@@ -39,6 +39,7 @@ const StageTable kPageStages[SelectScene::kPageCount] = {&MarketScene::stages, &
 
 constexpr const char* kPageDot = "scene_select/page_default.png";
 constexpr const char* kPageDotActive = "scene_select/page_active.png";
+constexpr const char* kChooseStars = "scene_select/particle_select.plist";
 
 std::string pagePicture(int page) {
     return Util::numberedName("scene_select/bg_select_0%d.jpg", page);
@@ -80,6 +81,9 @@ bool SelectScene::initSelect() {
         indicator_->setPosition(proportionalPosition(511.5f, 70));
         addChildToUILayer(indicator_);
     }
+    // Asked for now, the pick's stars are up when the child picks (asked for then, that frame would load
+    // them).
+    chooseStars_ = ParticleSystem::preload(Util::getUIFilePath(kChooseStars));
     return true;
 }
 
@@ -176,8 +180,7 @@ void SelectScene::flipPage(float dx) {
 void SelectScene::choose() {
     SoundUtil::getInstance()->playSound("Sounds/bigstars.mp3");
     choosing_ = true;
-    if (ParticleSystem* stars =
-            ParticleSystem::create(Util::getUIFilePath("scene_select/particle_select.plist"))) {
+    if (ParticleSystem* stars = ParticleSystem::create(Util::getUIFilePath(kChooseStars))) {
         stars->setAutoRemoveOnFinish(true);
         stars->setPosition(screenSize.width * 0.5f, screenSize.height * 0.5f);
         addChildToBgLayer(stars);

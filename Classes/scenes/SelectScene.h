@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/base/Point.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/event/TouchHandler.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/ScrollViewDelegate.h"
 #include "scenes/BaseScene.h"
 #include "shell/PicturePrefetch.h"
@@ -75,4 +77,5 @@ private:
     bool touchRegistered_ = false;
     int targetPage_ = 0;
     PicturePrefetch prefetch_;
+    engine::RefPtr<engine::Texture2D> chooseStars_;  // the pick's particle picture, held from the start
 };

@@ -26,40 +26,54 @@ float lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
-}  // namespace
-
-ParticleSystem* ParticleSystem::create(const std::string& plistPath) {
+// The settings of a particle file and its texture (from the cache), or false (one log line).
+bool loadParticleFile(const std::string& plistPath, ParticleEmitterConfig& config, Texture2D*& texture) {
     FileUtils* files = FileUtils::getInstance();
     const std::string path = files->fullPathForFilename(plistPath);
     if (path.empty() || !files->isFileExist(path)) {
         HW_LOGE("Particle file %s: not found", plistPath.c_str());
-        return nullptr;
+        return false;
     }
     std::error_code ec;
     if (std::filesystem::file_size(path, ec) == 0 && !ec) {
         HW_LOGE("Particle file %s: empty", plistPath.c_str());
-        return nullptr;
+        return false;
     }
     const std::string text = files->getStringFromFile(path);
-    if (text.empty()) return nullptr;  // FileUtils logged why
+    if (text.empty()) return false;  // FileUtils logged why
     std::string error;
-    const auto config = ParticleEmitterConfig::fromPlist(text, &error);
-    if (!config) {
+    const auto parsed = ParticleEmitterConfig::fromPlist(text, &error);
+    if (!parsed) {
         HW_LOGE("Particle file %s: %s", plistPath.c_str(), error.c_str());
-        return nullptr;
+        return false;
     }
-    const std::string texturePath = folderOf(path) + config->textureFile;
+    const std::string texturePath = folderOf(path) + parsed->textureFile;
     if (!files->isFileExist(texturePath)) {
-        HW_LOGE("Particle file %s: texture %s not found", plistPath.c_str(), config->textureFile.c_str());
-        return nullptr;
+        HW_LOGE("Particle file %s: texture %s not found", plistPath.c_str(), parsed->textureFile.c_str());
+        return false;
     }
-    Texture2D* texture = TextureCache::getInstance()->addImage(texturePath);
+    texture = TextureCache::getInstance()->addImage(texturePath);
     if (!texture) {
         HW_LOGE("Particle file %s: texture %s cannot be loaded", plistPath.c_str(),
-                config->textureFile.c_str());
-        return nullptr;
+                parsed->textureFile.c_str());
+        return false;
     }
-    return createWithConfig(*config, texture);
+    config = *parsed;
+    return true;
+}
+
+}  // namespace
+
+ParticleSystem* ParticleSystem::create(const std::string& plistPath) {
+    ParticleEmitterConfig config;
+    Texture2D* texture = nullptr;
+    return loadParticleFile(plistPath, config, texture) ? createWithConfig(config, texture) : nullptr;
+}
+
+Texture2D* ParticleSystem::preload(const std::string& plistPath) {
+    ParticleEmitterConfig config;
+    Texture2D* texture = nullptr;
+    return loadParticleFile(plistPath, config, texture) ? texture : nullptr;
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleEmitterConfig& config, Texture2D* texture) {

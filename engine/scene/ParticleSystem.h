@@ -19,6 +19,10 @@ class ParticleSystem : public Node {
 public:
     // An autoreleased system from a particle file (resource name or absolute path), or null (one log line).
     static ParticleSystem* create(const std::string& plistPath);
+    // The texture of a particle file's picture, asked for now (it loads as any picture, in the background),
+    // or null (the same log line as create). Whoever keeps it until the system is made spares that frame
+    // the picture's loading.
+    static Texture2D* preload(const std::string& plistPath);
     // An autoreleased system from settings and a texture (retained), or null when the texture is null.
     static ParticleSystem* createWithConfig(const ParticleEmitterConfig& config, Texture2D* texture);
     ~ParticleSystem() override;

@@ -86,15 +86,20 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
     std::set<std::string> selectionShown;
     std::set<std::string> setShown;  // everything the chore scene showed (its buttons too)
     std::set<std::string> lost;      // held for a stage, then let go before the stage showed it
-    std::map<int, unsigned long> waitedInFirstFrame;  // stage -> pictures its first frame had to load whole
+    // Stage -> pictures its first frame, and its later frames, had to load whole (asked for in that frame).
+    std::map<int, unsigned long> waitedInFirstFrame, waitedLater;
     bool setDone = false;
-    while (!bot.isDone() && !bot.isStuck() && game.now() < GetParam().bound) {
+    // Pictures asked for before a frame (and before the touches that lead into it) still on their way up:
+    // on a busy machine a decode can outlast a pause, and the picture is then waited for where it shows.
+    size_t coming = engine::TextureCache::getInstance()->pendingUploadCount();
+    for (bool first = true; !bot.isDone() && !bot.isStuck() && game.now() < GetParam().bound; first = false) {
+        // The bot's touches on the last frame: after this loop looked at it (a picture can show for one
+        // frame).
+        if (!first) bot.afterFrame(ScreenSurvey::take(), game.now());
         const unsigned long waitsBefore = engine::Texture2D::loadsWaitedFor();
-        // Pictures asked for before this frame and still on their way up: on a busy machine a decode can
-        // outlast the pause, and the picture is then waited for where it shows, as it should be.
-        const size_t comingBefore = engine::TextureCache::getInstance()->pendingUploadCount();
+        const size_t comingBefore = coming;
         game.loop().step(!setDone);  // drawn, as on a screen: pictures go up only in drawn frames
-        bot.afterFrame(ScreenSurvey::take(), game.now());
+        coming = engine::TextureCache::getInstance()->pendingUploadCount();
         if (setDone) continue;
         engine::Scene* running = game.runningScene();
         auto* fade = dynamic_cast<engine::TransitionFade*>(running);
@@ -114,6 +119,9 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
             setDone = true;
             continue;
         }
+        const unsigned long waits = engine::Texture2D::loadsWaitedFor() - waitsBefore;
+        const unsigned long unasked = waits > comingBefore ? waits - comingBefore : 0;
+        if (chores->getStage() == stage && unasked) waitedLater[stage] += unasked;
         if (chores->getStage() != stage) {
             // Loaded ahead of this stage (the first by the selection while the pick waited): its background
             // first, then its stage table's list.
@@ -127,8 +135,7 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
                 heldFor[chores->getStage()] = ahead;
             }
             stage = chores->getStage();
-            const unsigned long waits = engine::Texture2D::loadsWaitedFor() - waitsBefore;
-            if (waits > comingBefore) waitedInFirstFrame[stage] = waits - comingBefore;
+            if (unasked) waitedInFirstFrame[stage] = unasked;
         }
         collectShown(chores->getActivityLayer(), shownIn[stage]);
         collectShown(chores, setShown);
@@ -142,6 +149,8 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
     for (const std::string& path : lost) ADD_FAILURE() << "let go before its stage showed it: " << path;
     for (const auto& [s, waits] : waitedInFirstFrame)
         ADD_FAILURE() << "stage " << s << "'s first frame drew " << waits << " pictures not loaded ahead";
+    for (const auto& [s, waits] : waitedLater)
+        ADD_FAILURE() << "stage " << s << " drew " << waits << " pictures in the frame that asked for them";
     EXPECT_EQ(heldFor.size(), static_cast<size_t>(stage) + 1) << "every stage and the selection had theirs";
 
     // Each stage's list names only pictures that the stage really shows.
