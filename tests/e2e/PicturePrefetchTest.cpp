@@ -1,8 +1,9 @@
 // What is asked for ahead: while the selection waits after a pick, the chosen set's first stage; while a
 // stage plays its closing pause, what follows it (the next stage, or the selection after the last one).
 // Those pictures are loaded and held until the stage shows them, so that the change itself only builds
-// nodes: a stage's first frame draws no picture that it has to read, decode and upload whole. Played by the
-// autoplay bot through each whole set.
+// nodes: no frame of a chore scene, a stage's first or a later one, draws a picture asked for in that frame
+// (which it would have to read, decode and upload whole). Played, drawn, by the autoplay bot through each
+// whole set.
 #include <gtest/gtest.h>
 
 #include <map>
