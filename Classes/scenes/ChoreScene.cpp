@@ -28,7 +28,9 @@ bool ChoreScene::initChore() {
     }
     showLayer(0);
     stage_ = 1;
-    finishPictures_ = FinishEffect::preload();
+    // Soon after, not in the frame that builds the scene (its longest): the bursts' pictures for the
+    // stages' finishes.
+    scheduleOnce([this](float) { finishPictures_ = FinishEffect::preload(); }, "finishPictures", 0.1f);
     // The first stage's pictures, loaded while the selection waited after the pick, are held from here: the
     // selection lets go of them when it leaves, and those the stage shows only later (not held by any node
     // yet) would go with the selection's own. What was not loaded ahead comes one a frame.

@@ -85,5 +85,6 @@ private:
     bool leaving_ = false;
     PicturePrefetch prefetch_;
     int prefetchedForStage_ = 0;
-    std::vector<engine::RefPtr<engine::Texture2D>> finishPictures_;  // FinishEffect's, held from the start
+    // FinishEffect's, held from just after the start.
+    std::vector<engine::RefPtr<engine::Texture2D>> finishPictures_;
 };
