@@ -218,34 +218,6 @@ TEST_F(RenderTextureGLTest, TextureCacheLetsGoOfUnusedTexturesAShareAtATime) {
     cache->removeTextureForKey(kept);  // not left pending for the tests after it
 }
 
-TEST_F(RenderTextureGLTest, APictureDecodedInTheBackgroundArrivesInSlicesWithTheSamePixels) {
-    TempDir dir;
-    const std::string path = dir.file("background.png");
-    ASSERT_TRUE(paintedTexture()->saveToFile(path));
-    TextureCache* cache = TextureCache::getInstance();
-    Texture2D* texture = cache->addImage(path);
-    ASSERT_NE(texture, nullptr);
-    // The size is known from the header before any pixel is decoded.
-    EXPECT_EQ(texture->getPixelsWide(), 100);
-    EXPECT_EQ(texture->getPixelsHigh(), 80);
-    const size_t tenRows = 100 * 4 * 10;
-    int slices = 0;
-    while (texture->isPending()) {
-        const size_t used = cache->uploadPending(tenRows);
-        EXPECT_LE(used, tenRows);
-        if (used) ++slices;
-    }
-    EXPECT_EQ(slices, 8);
-    Sprite* sprite = Sprite::createWithTexture(texture);
-    sprite->setPosition(500, 400);
-    DrawFrame frame;
-    frame.draw(sprite);
-    frame.finish();
-    EXPECT_EQ(frame.at(545, 435).g, 255);  // the green square, top right
-    EXPECT_EQ(frame.at(455, 365).r, 255);  // the red one, bottom left
-    cache->removeTextureForKey(path);
-}
-
 namespace {
 
 // Pictures of the painted texture (32,000 bytes of storage each) added to the cache, and decoded before
@@ -279,9 +251,36 @@ void uploadAll(const std::vector<Texture2D*>& textures, size_t budget,
     EXPECT_FALSE(anyPending());
 }
 
-const size_t kTenRows = 100 * 4 * 10;
+const size_t kTenRows = 100 * 4 * 10;  // of the painted texture
 
 }  // namespace
+
+TEST_F(RenderTextureGLTest, APictureDecodedInTheBackgroundArrivesInSlicesWithTheSamePixels) {
+    TempDir dir;
+    const std::string path = dir.file("background.png");
+    ASSERT_TRUE(paintedTexture()->saveToFile(path));
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* texture = cache->addImage(path);
+    ASSERT_NE(texture, nullptr);
+    // The size is known from the header before any pixel is decoded.
+    EXPECT_EQ(texture->getPixelsWide(), 100);
+    EXPECT_EQ(texture->getPixelsHigh(), 80);
+    int slices = 0;
+    while (texture->isPending()) {
+        const size_t used = cache->uploadPending(kTenRows);
+        EXPECT_LE(used, kTenRows);
+        if (used) ++slices;
+    }
+    EXPECT_EQ(slices, 8);
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(500, 400);
+    DrawFrame frame;
+    frame.draw(sprite);
+    frame.finish();
+    EXPECT_EQ(frame.at(545, 435).g, 255);  // the green square, top right
+    EXPECT_EQ(frame.at(455, 365).r, 255);  // the red one, bottom left
+    cache->removeTextureForKey(path);
+}
 
 TEST_F(RenderTextureGLTest, EachUploadCallMakesNewStorageForOnePictureBiggerThanItsShare) {
     TempDir dir;
