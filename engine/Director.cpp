@@ -43,6 +43,8 @@ struct Director::State {
     bool displayStats = false;
     // A scene left the stage this frame: once the pool has let it go, its pictures can go too.
     bool sceneLeft = false;
+    // Unused pictures were asked to go from this frame on (0: not asked).
+    unsigned long releaseFrom = 0;
     // The pictures of a scene that left are still being let go, a share a frame.
     bool releasing = false;
     bool warming = true;
@@ -227,11 +229,17 @@ void Director::mainLoop(float dt, bool draw) {
         }
     }
     AutoreleasePool::getInstance()->drain();
-    if (s.sceneLeft) {
+    if (s.sceneLeft || (s.releaseFrom && s.frames >= s.releaseFrom)) {
         s.sceneLeft = false;
+        s.releaseFrom = 0;
         s.releasing = true;
     }
     if (s.releasing) s.releasing = TextureCache::getInstance()->removeUnusedTextures(kReleaseBytesPerFrame);
+}
+
+void Director::releaseUnusedTextures() {
+    // Not in the frame that asks: that frame made the change, and is long enough already.
+    state_->releaseFrom = state_->frames + 1;
 }
 
 Size Director::getWinSize() const {
@@ -276,6 +284,7 @@ void Director::reset() {
     s.animating = true;
     s.ended = s.endPending = false;
     s.frames = 0;
+    s.releaseFrom = 0;
 }
 
 }  // namespace engine

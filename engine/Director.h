@@ -38,6 +38,10 @@ public:
     // True while a fade is under way.
     bool isInTransition() const;
 
+    // Lets go of every texture that only the cache holds, a share a frame from the next frame on, as after
+    // a scene change: for a scene that swaps a large part of what it shows without leaving.
+    void releaseUnusedTextures();
+
     // Ends the game: hasEnded() is true at once; the running scene leaves the stage (and is released) at
     // the end of the mainLoop in progress, or at the start of the next one.
     void end();

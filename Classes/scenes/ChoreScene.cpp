@@ -7,6 +7,7 @@
 #include "engine/event/NotificationCenter.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 #include "scenes/MainScene.h"
@@ -33,11 +34,18 @@ bool ChoreScene::initChore() {
     scheduleOnce([this](float) { finishPictures_ = FinishEffect::preload(); }, "finishPictures", 0.1f);
     // The first stage's pictures, loaded while the selection waited after the pick, are held from here: the
     // selection lets go of them when it leaves, and those the stage shows only later (not held by any node
-    // yet) would go with the selection's own. What was not loaded ahead comes one a frame.
-    prefetch_.request(stagePictures(stages_.front()));
+    // yet) would go with the selection's own.
+    holdStagePictures(0);
+    return true;
+}
+
+void ChoreScene::holdStagePictures(size_t index) {
+    // Those of the stage before are let go (what the new stage shows too is held again at once); what was
+    // not loaded ahead comes one a frame.
+    prefetch_.clear();
+    prefetch_.request(stagePictures(stages_[index]));
     prefetch_.holdLoaded();
     prefetch_.loadOnePerFrameOn(this);
-    return true;
 }
 
 Scene* ChoreScene::holding(ChoreScene* chores) {
@@ -63,6 +71,9 @@ void ChoreScene::goToStage(int stage) {
     Util::setUIPicture(background_, stages_[index].background);
     showLayer(index);
     stage_ = stage;
+    holdStagePictures(index);
+    // The stage before's own pictures, which nothing shows any more, go a share a frame.
+    Director::getInstance()->releaseUnusedTextures();
 }
 
 void ChoreScene::stageDone(int stage) {
@@ -82,6 +93,9 @@ void ChoreScene::endChoreSet() {
 std::vector<std::string> ChoreScene::stagePictures(const ChoreStage& stage) {
     std::vector<std::string> paths{Util::getUIFilePath(stage.background)};
     for (const std::string& name : stage.pictures) paths.push_back(Util::getContentFilePath(name));
+    for (const std::string& effect : stage.effects)
+        if (std::string path = ParticleSystem::picturePath(Util::getUIFilePath(effect)); !path.empty())
+            paths.push_back(std::move(path));
     return paths;
 }
 

@@ -35,10 +35,11 @@ public:
     // started to leave.
     void endChoreSet() override;
     // The stage on screen plays its closing pause: the pictures of what follows (the next stage, or the
-    // selection after the last) are asked for, one a frame, and held until the scene leaves.
+    // selection after the last) are asked for, one a frame, and held until that stage is on (then the
+    // scene holds its pictures only) or the scene leaves.
     void activityFinishing() override;
     const PicturePrefetch& getPrefetch() const { return prefetch_; }
-    // The resource paths of a stage's pictures: its background first, then its list.
+    // The resource paths of a stage's pictures: its background first, then its list, then its effects'.
     static std::vector<std::string> stagePictures(const ChoreStage& stage);
 
     // 1-based: the stage on screen.
@@ -61,7 +62,8 @@ protected:
     static engine::Scene* holding(ChoreScene* chores);
     // A plain scene holding a new scene of the same set (the restart).
     virtual engine::Scene* freshScene() const = 0;
-    // Shows `stage` (1-based) in place: new background picture, new activity layer; the rest stays.
+    // Shows `stage` (1-based) in place: new background picture, new activity layer; the rest stays. The
+    // pictures only the stage before showed go.
     void goToStage(int stage);
     // The done notification of stage `stage` arrived.
     void stageDone(int stage);
@@ -69,6 +71,8 @@ protected:
 private:
     // Swaps in a new activity layer for stage `stage` (0-based index).
     void showLayer(size_t index);
+    // Holds the pictures of stage `index` (0-based), and only those.
+    void holdStagePictures(size_t index);
     void fadeToSelection(int page);
     // Every scene change this scene asks for goes through here: from then on the set's end is not heard.
     void leaveFor(engine::Scene* next);

@@ -27,4 +27,7 @@ struct ChoreStage {
     // its closing pause, so that the change of stage only builds nodes. A picture left out is only loaded
     // when first shown, as any other.
     std::vector<std::string> pictures = {};
+    // The particle files under the "UI" root whose pictures the layer shows: their pictures are asked for
+    // with the list's, after it.
+    std::vector<std::string> effects = {};
 };

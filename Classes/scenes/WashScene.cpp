@@ -36,10 +36,18 @@ std::vector<std::string> ironPictures() {
 
 std::vector<ChoreStage> WashScene::stages() {
     return {
-        {"background/bg_washing_place.jpg", []() -> engine::Layer* { return LaundryLayer::create(); },
-         GameNotifications::laundryLayerDone, ChoreStage::Back::ToSelection, laundryPictures()},
-        {"background/bg_iron_clothes.jpg", []() -> engine::Layer* { return IronLayer::create(); },
-         GameNotifications::ironLayerDone, ChoreStage::Back::RestartSet, ironPictures()},
+        {"background/bg_washing_place.jpg",
+         []() -> engine::Layer* { return LaundryLayer::create(); },
+         GameNotifications::laundryLayerDone,
+         ChoreStage::Back::ToSelection,
+         laundryPictures(),
+         {"scene_select/starBlink.plist"}},
+        {"background/bg_iron_clothes.jpg",
+         []() -> engine::Layer* { return IronLayer::create(); },
+         GameNotifications::ironLayerDone,
+         ChoreStage::Back::RestartSet,
+         ironPictures(),
+         {"scene_select/iron_steam.plist", "scene_select/starBlink.plist"}},
     };
 }
 

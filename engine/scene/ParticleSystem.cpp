@@ -26,8 +26,8 @@ float lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
-// The settings of a particle file and its texture (from the cache), or false (one log line).
-bool loadParticleFile(const std::string& plistPath, ParticleEmitterConfig& config, Texture2D*& texture) {
+// The settings of a particle file and the full path of its picture, or false (one log line).
+bool readParticleFile(const std::string& plistPath, ParticleEmitterConfig& config, std::string& texturePath) {
     FileUtils* files = FileUtils::getInstance();
     const std::string path = files->fullPathForFilename(plistPath);
     if (path.empty() || !files->isFileExist(path)) {
@@ -47,18 +47,25 @@ bool loadParticleFile(const std::string& plistPath, ParticleEmitterConfig& confi
         HW_LOGE("Particle file %s: %s", plistPath.c_str(), error.c_str());
         return false;
     }
-    const std::string texturePath = folderOf(path) + parsed->textureFile;
+    texturePath = folderOf(path) + parsed->textureFile;
     if (!files->isFileExist(texturePath)) {
         HW_LOGE("Particle file %s: texture %s not found", plistPath.c_str(), parsed->textureFile.c_str());
         return false;
     }
+    config = *parsed;
+    return true;
+}
+
+// The settings of a particle file and its texture (from the cache), or false (one log line).
+bool loadParticleFile(const std::string& plistPath, ParticleEmitterConfig& config, Texture2D*& texture) {
+    std::string texturePath;
+    if (!readParticleFile(plistPath, config, texturePath)) return false;
     texture = TextureCache::getInstance()->addImage(texturePath);
     if (!texture) {
         HW_LOGE("Particle file %s: texture %s cannot be loaded", plistPath.c_str(),
-                parsed->textureFile.c_str());
+                config.textureFile.c_str());
         return false;
     }
-    config = *parsed;
     return true;
 }
 
@@ -74,6 +81,12 @@ Texture2D* ParticleSystem::preload(const std::string& plistPath) {
     ParticleEmitterConfig config;
     Texture2D* texture = nullptr;
     return loadParticleFile(plistPath, config, texture) ? texture : nullptr;
+}
+
+std::string ParticleSystem::picturePath(const std::string& plistPath) {
+    ParticleEmitterConfig config;
+    std::string texturePath;
+    return readParticleFile(plistPath, config, texturePath) ? texturePath : std::string();
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleEmitterConfig& config, Texture2D* texture) {

@@ -23,6 +23,9 @@ public:
     // or null (the same log line as create). Whoever keeps it until the system is made spares that frame
     // the picture's loading.
     static Texture2D* preload(const std::string& plistPath);
+    // The full path of a particle file's picture, as the texture cache takes it (the file is read, the
+    // picture not loaded), or empty (the same log line as create).
+    static std::string picturePath(const std::string& plistPath);
     // An autoreleased system from settings and a texture (retained), or null when the texture is null.
     static ParticleSystem* createWithConfig(const ParticleEmitterConfig& config, Texture2D* texture);
     ~ParticleSystem() override;

@@ -2,10 +2,11 @@
 // stage plays its closing pause, what follows it (the next stage, or the selection after the last one).
 // Those pictures are loaded and held until the stage shows them, so that the change itself only builds
 // nodes: no frame of a chore scene, a stage's first or a later one, draws a picture asked for in that frame
-// (which it would have to read, decode and upload whole). Played, drawn, by the autoplay bot through each
-// whole set.
+// (which it would have to read, decode and upload whole); once the next stage is on, the pictures only the
+// stage before showed are let go. Played, drawn, by the autoplay bot through each whole set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <set>
@@ -19,6 +20,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 #include "scenes/ChoreScene.h"
@@ -54,6 +56,9 @@ void collectShown(engine::Node* node, std::set<std::string>& shown) {
             shown.insert(texture->getPath());
     };
     add(dynamic_cast<engine::Sprite*>(node));
+    if (auto* particles = dynamic_cast<engine::ParticleSystem*>(node);
+        particles && particles->getTexture() && !particles->getTexture()->getPath().empty())
+        shown.insert(particles->getTexture()->getPath());
     // A surface to wipe shows its picture through a render texture.
     if (auto* dirt = dynamic_cast<DaubSprite*>(node)) add(dirt->getTarget());
     for (engine::Node* child : node->getChildren()) collectShown(child, shown);
@@ -85,8 +90,10 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
     std::vector<std::string> pickHeld;                // what the selection held on its last frame
     std::map<int, std::set<std::string>> shownIn;     // stage -> pictures its layer showed
     std::set<std::string> selectionShown;
-    std::set<std::string> setShown;  // everything the chore scene showed (its buttons too)
-    std::set<std::string> lost;      // held for a stage, then let go before the stage showed it
+    std::set<std::string> setShown;            // everything the chore scene showed (its buttons too)
+    std::set<std::string> lost;                // held for a stage, then let go before the stage showed it
+    std::map<std::string, double> leftBehind;  // a stage before's own picture -> when its stage ended
+    std::set<std::string> kept;                // such a picture, still loaded long after its stage ended
     // Stage -> pictures its first frame, and its later frames, had to load whole (asked for in that frame).
     std::map<int, unsigned long> waitedInFirstFrame, waitedLater;
     bool setDone = false;
@@ -126,20 +133,35 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
         if (chores->getStage() != stage) {
             // Loaded ahead of this stage (the first by the selection while the pick waited): its background
             // first, then its stage table's list.
-            std::vector<std::string> ahead = pickHeld;
-            if (stage > 0) ahead.assign(held.begin() + static_cast<long>(attributed), held.end());
+            // From here the scene holds the new stage's pictures only.
+            const std::vector<std::string> ahead = stage > 0 ? held : pickHeld;
             attributed = held.size();
             {
                 const ChoreStage& next = chores->getStages()[static_cast<size_t>(chores->getStage() - 1)];
-                ASSERT_EQ(ahead.size(), next.pictures.size() + 1) << "stage " << chores->getStage();
+                ASSERT_EQ(ahead.size(), next.pictures.size() + next.effects.size() + 1)
+                    << "stage " << chores->getStage();
                 EXPECT_EQ(ahead.front(), chores->getBackground()->getTexture()->getPath());
                 heldFor[chores->getStage()] = ahead;
             }
+            for (const std::string& path : heldFor[stage])
+                if (std::find(ahead.begin(), ahead.end(), path) == ahead.end()) leftBehind[path] = game.now();
             stage = chores->getStage();
             if (unasked) waitedInFirstFrame[stage] = unasked;
         }
         collectShown(chores->getActivityLayer(), shownIn[stage]);
         collectShown(chores, setShown);
+        // A picture that only the stage before showed goes within a few frames of the change (a share of
+        // the old pictures a frame), unless something on screen still shows it.
+        std::set<std::string> shownNow;
+        collectShown(chores, shownNow);
+        for (auto it = leftBehind.begin(); it != leftBehind.end();) {
+            if (game.now() - it->second < 0.5 || shownNow.count(it->first)) {
+                ++it;
+                continue;
+            }
+            if (engine::TextureCache::getInstance()->textureForKey(it->first)) kept.insert(it->first);
+            it = leftBehind.erase(it);
+        }
         // What was loaded ahead for the stage stays loaded until the stage shows it, however late.
         for (const std::string& path : heldFor[stage])
             if (!shownIn[stage].count(path) && !engine::TextureCache::getInstance()->textureForKey(path))
@@ -148,6 +170,8 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
     ASSERT_TRUE(bot.isDone()) << bot.report();
     ASSERT_TRUE(setDone);
     for (const std::string& path : lost) ADD_FAILURE() << "let go before its stage showed it: " << path;
+    for (const std::string& path : kept)
+        ADD_FAILURE() << "still loaded half a second after its stage: " << path;
     for (const auto& [s, waits] : waitedInFirstFrame)
         ADD_FAILURE() << "stage " << s << "'s first frame drew " << waits << " pictures not loaded ahead";
     for (const auto& [s, waits] : waitedLater)
@@ -166,12 +190,15 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
     for (const std::string& path : selectionShown)
         EXPECT_TRUE(forSelection.count(path) || setShown.count(path)) << path;
     // Back on the selection, nothing that the set's stages held is kept (the old scene's pictures go a
-    // share a frame).
+    // share a frame), but what the selection holds for itself (its own effects share a picture or two).
     game.advance(0.5);
     for (const auto& [s, paths] : heldFor) {
         if (s == 0) continue;
-        for (const std::string& path : paths)
-            EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey(path), nullptr) << path;
+        for (const std::string& path : paths) {
+            if (engine::Texture2D* texture = engine::TextureCache::getInstance()->textureForKey(path)) {
+                EXPECT_GT(texture->getReferenceCount(), 1u) << "kept by the cache alone: " << path;
+            }
+        }
     }
 }
 

@@ -11,10 +11,12 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Director.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/event/EngineNotifications.h"
 #include "engine/event/NotificationCenter.h"
+#include "engine/event/Scheduler.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -216,6 +218,25 @@ TEST_F(RenderTextureGLTest, TextureCacheLetsGoOfUnusedTexturesAShareAtATime) {
     EXPECT_FALSE(cache->removeUnusedTextures(each));
     EXPECT_EQ(cache->textureForKey(kept), sprite->getTexture());
     cache->removeTextureForKey(kept);  // not left pending for the tests after it
+}
+
+TEST_F(RenderTextureGLTest, TheDirectorLetsGoOfUnusedTexturesFromTheFrameAfterTheAsk) {
+    TempDir dir;
+    TextureCache* cache = TextureCache::getInstance();
+    const std::string unused = dir.file("unused.png");
+    ASSERT_TRUE(paintedTexture()->saveToFile(unused));
+    ASSERT_NE(cache->addImage(unused), nullptr);
+    cache->textureForKey(unused)->getName();
+    Director* director = Director::getInstance();
+    // Asked for by a timer, as a scene that swaps its content asks from a notification.
+    int target = 0;
+    director->getScheduler()->schedule([](float) { Director::getInstance()->releaseUnusedTextures(); },
+                                       &target, "ask", 0, 0, 0, false);
+    director->mainLoop(1 / 60.0f, false);
+    EXPECT_NE(cache->textureForKey(unused), nullptr) << "not in the frame that asked";
+    director->mainLoop(1 / 60.0f, false);
+    EXPECT_EQ(cache->textureForKey(unused), nullptr);
+    director->getScheduler()->unscheduleAllForTarget(&target);
 }
 
 namespace {
