@@ -127,6 +127,13 @@ void ChoreScene::fadeToSelection(int page) {
 
 void ChoreScene::backPreScene() {
     if (isDialogOpen()) return;
+    // A step back shows the stage before again, whose pictures went when this stage came: they are asked
+    // for, one a frame, while the question waits for its answer (after a no, they go with this stage's).
+    const size_t index = static_cast<size_t>(stage_ - 1);
+    if (index > 0 && stages_[index].back == ChoreStage::Back::PreviousStage) {
+        prefetch_.request(stagePictures(stages_[index - 1]));
+        prefetch_.loadOnePerFrameOn(this);
+    }
     openDialog("Are you sure you want to go back? Your current progress will be lost.");
 }
 

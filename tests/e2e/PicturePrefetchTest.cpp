@@ -24,8 +24,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 #include "scenes/ChoreScene.h"
+#include "scenes/KitchenScene.h"
 #include "scenes/SelectScene.h"
+#include "shell/GameNotifications.h"
 #include "support/GameHarness.h"
+#include "tests/e2e/SceneSteps.h"
 
 using autoplay::AutoplayBot;
 using autoplay::ScreenSurvey;
@@ -208,3 +211,30 @@ INSTANTIATE_TEST_SUITE_P(EverySet, PicturePrefetchTest,
                          [](const ::testing::TestParamInfo<SetCase>& row) {
                              return std::string(row.param.set);
                          });
+
+TEST(PicturePrefetchStepBack, AConfirmedStepBackFindsTheStageBeforesPicturesLoaded) {
+    // Plate shelving steps back to dish washing, whose pictures went when plate shelving came.
+    GameHarness game;
+    auto drawn = [&](double seconds) {
+        for (const double end = game.now() + seconds - 1e-9; game.now() < end;) game.loop().step(true);
+    };
+    scenesteps::show(game, KitchenScene::scene());
+    auto* kitchen = game.find<KitchenScene>();
+    ASSERT_NE(kitchen, nullptr);
+    game.post(GameNotifications::diningLayerFinish);
+    drawn(1);
+    game.post(GameNotifications::washDishLayerFinish);
+    drawn(1);
+    ASSERT_EQ(kitchen->getStage(), 3);
+    const std::vector<std::string> washing = ChoreScene::stagePictures(kitchen->getStages()[1]);
+    ASSERT_EQ(engine::TextureCache::getInstance()->textureForKey(washing.front()), nullptr);
+
+    game.pressBack();
+    drawn(scenesteps::kDialogSettle);
+    const unsigned long waitsBefore = engine::Texture2D::loadsWaitedFor();
+    game.tapNode(scenesteps::dialogButtons(game).at(0));
+    drawn(1);
+    ASSERT_EQ(kitchen->getStage(), 2);
+    EXPECT_EQ(engine::Texture2D::loadsWaitedFor() - waitsBefore, 0u)
+        << "pictures loaded in the frame that drew them";
+}
