@@ -134,9 +134,8 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
         const unsigned long unasked = waits > comingBefore ? waits - comingBefore : 0;
         if (chores->getStage() == stage && unasked) waitedLater[stage] += unasked;
         if (chores->getStage() != stage) {
-            // Loaded ahead of this stage (the first by the selection while the pick waited): its background
-            // first, then its stage table's list.
-            // From here the scene holds the new stage's pictures only.
+            // Loaded ahead of this stage (the first by the selection while the pick waited), and from here
+            // the only pictures the scene holds: its background first, then its stage table's lists.
             const std::vector<std::string> ahead = stage > 0 ? held : pickHeld;
             attributed = held.size();
             {
@@ -152,11 +151,11 @@ TEST_P(PicturePrefetchTest, WhatFollowsAStageIsLoadedDuringItsPauseShownAsItIsAn
             if (unasked) waitedInFirstFrame[stage] = unasked;
         }
         collectShown(chores->getActivityLayer(), shownIn[stage]);
-        collectShown(chores, setShown);
-        // A picture that only the stage before showed goes within a few frames of the change (a share of
-        // the old pictures a frame), unless something on screen still shows it.
         std::set<std::string> shownNow;
         collectShown(chores, shownNow);
+        setShown.insert(shownNow.begin(), shownNow.end());
+        // A picture that only the stage before showed goes within a few frames of the change (a share of
+        // the old pictures a frame), unless something on screen still shows it.
         for (auto it = leftBehind.begin(); it != leftBehind.end();) {
             if (game.now() - it->second < 0.5 || shownNow.count(it->first)) {
                 ++it;
