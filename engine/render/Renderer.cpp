@@ -207,38 +207,39 @@ const PixelMapping& Renderer::pixelMapping() {
 
 void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program, const BlendFunc& blend,
                         TexelExact exact) {
-    State& s = *state_;
-    GLuint name = texture ? texture->getName() : 0;
-    bool standard = program == nullptr;
-    if (!standard) {
-        ShaderCache* cache = ShaderCache::getInstance();
-        GLProgram* textureProgram = cache->getProgram(ShaderCache::kPositionTextureColor);
-        GLProgram* colorProgram = cache->getProgram(ShaderCache::kPositionColor);
-        standard = program == textureProgram || program == colorProgram;
-        // The default for the quad's kind batches with quads that named no program.
-        if (program == (name ? textureProgram : colorProgram)) program = nullptr;
-    }
+    const GLuint name = texture ? texture->getName() : 0;
     ++stats_.quads;
-    if (!standard) {
+    if (program && !batchable(program, name)) {
         // Its owner may set uniforms before the next quad: draw this one alone, now.
+        State& s = *state_;
         flush();
         s.batches.push_back({name, program, blend, 0, 1});
         s.quads.push_back(quad);
         flush();
         return;
     }
-    const bool white = softwareShortcuts_ && name && program == nullptr && isWhite(quad);
-    if (softwareShortcuts_ && name && program == nullptr && drawInParts(quad, texture, blend, white, exact))
-        return;
-    queue(quad, texture, program, blend, white, program == nullptr && isOpaque(quad, texture, blend), exact,
-          false);
+    const bool shortcuts = softwareShortcuts_ && name && program == nullptr;
+    const bool white = shortcuts && isWhite(quad);
+    if (shortcuts && !texture->coverage().empty() && drawInParts(quad, texture, blend, white, exact)) return;
+    queue(quad, name, texture, program, blend, white, program == nullptr && isOpaque(quad, texture, blend),
+          exact, false);
 }
 
-void Renderer::queue(const Quad& quad, Texture2D* texture, GLProgram* program, const BlendFunc& blend,
-                     bool white, bool opaque, TexelExact exact, bool keepOpaqueApart) {
+bool Renderer::batchable(GLProgram*& program, GLuint texture) {
+    ShaderCache* cache = ShaderCache::getInstance();
+    GLProgram* textureProgram = cache->getProgram(ShaderCache::kPositionTextureColor);
+    GLProgram* colorProgram = cache->getProgram(ShaderCache::kPositionColor);
+    if (program != textureProgram && program != colorProgram) return false;
+    // The default for the quad's kind batches with quads that named no program.
+    if (program == (texture ? textureProgram : colorProgram)) program = nullptr;
+    return true;
+}
+
+void Renderer::queue(const Quad& quad, GLuint name, Texture2D* texture, GLProgram* program,
+                     const BlendFunc& blend, bool white, bool opaque, TexelExact exact,
+                     bool keepOpaqueApart) {
     State& s = *state_;
     if (s.quads.size() >= kMaxQuads) flush();
-    const GLuint name = texture ? texture->getName() : 0;
     if (s.batches.empty() || s.batches.back().texture != name || s.batches.back().program != program ||
         s.batches.back().blend != blend || (keepOpaqueApart && s.batches.back().opaque != opaque)) {
         const bool linear = name && texture->isAntiAliased();
@@ -320,7 +321,7 @@ bool Renderer::drawInParts(const Quad& q, Texture2D* texture, const BlendFunc& b
             const float vBottom = vRises ? va : vb, vTop = vRises ? vb : va;
             const Quad part{corner(sLeft, tBottom, uLeft, vBottom), corner(sRight, tBottom, uRight, vBottom),
                             corner(sLeft, tTop, uLeft, vTop), corner(sRight, tTop, uRight, vTop)};
-            queue(part, texture, nullptr, blend, white, opaque, exact, true);
+            queue(part, texture->getName(), texture, nullptr, blend, white, opaque, exact, true);
         }
     }
     return true;

@@ -113,10 +113,13 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
 private:
+    // Whether a quad of `program` joins batches (one of the standard programs); the default one for a quad
+    // of `texture` becomes null, as for a quad that named none.
+    static bool batchable(GLProgram*& program, GLuint texture);
     // Adds a quad to the last batch, or starts one (another texture, program or blend; with
     // `keepOpaqueApart`, another opaqueness too).
-    void queue(const Quad& quad, Texture2D* texture, GLProgram* program, const BlendFunc& blend, bool white,
-               bool opaque, TexelExact exact, bool keepOpaqueApart);
+    void queue(const Quad& quad, GLuint name, Texture2D* texture, GLProgram* program, const BlendFunc& blend,
+               bool white, bool opaque, TexelExact exact, bool keepOpaqueApart);
     // A picture measured as mostly clear or opaque (its TexelCoverage), drawn as its regions: nothing
     // where it is clear, without blending where it and the quad's colour are opaque. False when the quad
     // is not one it can cut up (several colours, a turned or cut texture rectangle, a blend that changes

@@ -254,8 +254,7 @@ void Node::setVisible(bool visible) {
     visible_ = visible;
 }
 
-AffineTransform Node::nodeToParentTransform() const {
-    if (!transformDirty_) return transform_;
+AffineTransform Node::computeTransform() const {
     // Linear part: scale, then skew, then rotation (clockwise with y up), all about the anchor.
     float a = scaleX_, b = 0, c = 0, d = scaleY_;
     if (skewX_ != 0 || skewY_ != 0) {
@@ -321,8 +320,7 @@ void Node::setOpacity(uint8_t opacity) {
     displayedColorChanged();
 }
 
-uint8_t Node::getDisplayedOpacity() const {
-    if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
+uint8_t Node::cascadedOpacity() const {
     return static_cast<uint8_t>(opacity_ * parent_->getDisplayedOpacity() / 255);
 }
 
@@ -332,8 +330,7 @@ void Node::setColor(const Color3B& color) {
     displayedColorChanged();
 }
 
-Color3B Node::getDisplayedColor() const {
-    if (!parent_ || !parent_->cascadeColor_) return color_;
+Color3B Node::cascadedColor() const {
     Color3B p = parent_->getDisplayedColor();
     return {static_cast<uint8_t>(color_.r * p.r / 255), static_cast<uint8_t>(color_.g * p.g / 255),
             static_cast<uint8_t>(color_.b * p.b / 255)};

@@ -102,7 +102,9 @@ public:
 
     // The node's rectangle in its parent's space (bounding box of the transformed content rect).
     Rect getBoundingBox() const;
-    AffineTransform nodeToParentTransform() const;
+    AffineTransform nodeToParentTransform() const {
+        return transformDirty_ ? computeTransform() : transform_;
+    }
     AffineTransform parentToNodeTransform() const;
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const;
@@ -117,10 +119,12 @@ public:
     // multiplied in (displayed value = own × parent's displayed / 255).
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return opacity_; }
-    uint8_t getDisplayedOpacity() const;
+    uint8_t getDisplayedOpacity() const {
+        return parent_ && parent_->cascadeOpacity_ ? cascadedOpacity() : opacity_;
+    }
     virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return color_; }
-    Color3B getDisplayedColor() const;
+    Color3B getDisplayedColor() const { return parent_ && parent_->cascadeColor_ ? cascadedColor() : color_; }
     void setCascadeOpacityEnabled(bool enabled);
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     void setCascadeColorEnabled(bool enabled);
@@ -191,6 +195,11 @@ protected:
     virtual void updateDisplayedColor();
 
 private:
+    // Works out the transform afresh and keeps it.
+    AffineTransform computeTransform() const;
+    // The displayed values where the parent cascades its own.
+    uint8_t cascadedOpacity() const;
+    Color3B cascadedColor() const;
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
     // Calls updateDisplayedColor on this node and on every descendant whose displayed values depend on it.

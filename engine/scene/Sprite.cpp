@@ -96,71 +96,85 @@ void Sprite::setTexture(Texture2D* texture) {
     safeRetain(texture);
     safeRelease(texture_);
     texture_ = texture;
+    quadKnown_ = false;
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
     textureRect_ = rect;
+    quadKnown_ = false;
     setContentSize(rect.size);
 }
 
-void Sprite::setFlipX(bool flip) {
-    flipX_ = flip;
-}
-void Sprite::setFlipY(bool flip) {
-    flipY_ = flip;
+void Sprite::setContentSize(const Size& size) {
+    if (size == getContentSize()) return;
+    Node::setContentSize(size);
+    quadKnown_ = false;
 }
 
-bool Sprite::QuadSource::operator==(const QuadSource& o) const {
+void Sprite::setFlipX(bool flip) {
+    if (flip == flipX_) return;
+    flipX_ = flip;
+    quadKnown_ = false;
+}
+void Sprite::setFlipY(bool flip) {
+    if (flip == flipY_) return;
+    flipY_ = flip;
+    quadKnown_ = false;
+}
+
+void Sprite::updateDisplayedColor() {
+    quadColorKnown_ = false;
+}
+
+void Sprite::recolorQuad() {
+    const uint8_t opacity = getDisplayedOpacity();
+    const Color3B rgb = getDisplayedColor();
+    const Color4B color{static_cast<uint8_t>((rgb.r * opacity + 127) / 255),
+                        static_cast<uint8_t>((rgb.g * opacity + 127) / 255),
+                        static_cast<uint8_t>((rgb.b * opacity + 127) / 255), opacity};
+    quad_.bl.color = quad_.br.color = quad_.tl.color = quad_.tr.color = color;
+    quadColorKnown_ = true;
+}
+
+void Sprite::rebuildQuad(const AffineTransform& transform, int textureWide, int textureHigh) {
+    const Size& size = getContentSize();
+    float left = 0, right = 1, top = 0, bottom = 1;
+    if (texture_) {
+        const float w = static_cast<float>(textureWide);
+        const float h = static_cast<float>(textureHigh);
+        left = textureRect_.origin.x / w;
+        right = (textureRect_.origin.x + textureRect_.size.width) / w;
+        // Texture rows run top to bottom, like the image they came from.
+        top = textureRect_.origin.y / h;
+        bottom = (textureRect_.origin.y + textureRect_.size.height) / h;
+    }
+    if (flipX_) std::swap(left, right);
+    if (flipY_) std::swap(top, bottom);
     const AffineTransform& t = transform;
-    const AffineTransform& u = o.transform;
-    return t.a == u.a && t.b == u.b && t.c == u.c && t.d == u.d && t.tx == u.tx && t.ty == u.ty &&
-           size == o.size && rect == o.rect && texture == o.texture && textureWide == o.textureWide &&
-           textureHigh == o.textureHigh && flipX == o.flipX && flipY == o.flipY;
+    auto corner = [&](float x, float y, float u, float v) {
+        return QuadVertex{t.a * x + t.c * y + t.tx, t.b * x + t.d * y + t.ty, quad_.bl.color, u, v};
+    };
+    quad_ = Quad{corner(0, 0, left, bottom), corner(size.width, 0, right, bottom),
+                 corner(0, size.height, left, top), corner(size.width, size.height, right, top)};
+    quadTransform_ = transform;
+    quadTextureWide_ = textureWide;
+    quadTextureHigh_ = textureHigh;
+    quadKnown_ = true;
 }
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform) {
     const Size& size = getContentSize();
     if (size.width <= 0 || size.height <= 0) return;
 
-    const uint8_t opacity = getDisplayedOpacity();
-    const Color3B rgb = getDisplayedColor();
-    const Color4B color{static_cast<uint8_t>((rgb.r * opacity + 127) / 255),
-                        static_cast<uint8_t>((rgb.g * opacity + 127) / 255),
-                        static_cast<uint8_t>((rgb.b * opacity + 127) / 255), opacity};
-
-    QuadSource source{transform,
-                      size,
-                      textureRect_,
-                      texture_,
-                      texture_ ? texture_->getPixelsWide() : 0,
-                      texture_ ? texture_->getPixelsHigh() : 0,
-                      flipX_,
-                      flipY_};
-    const bool moved = !quadKnown_ || !(source == quadSource_);
-    if (moved) {
-        float left = 0, right = 1, top = 0, bottom = 1;
-        if (texture_) {
-            const float w = static_cast<float>(source.textureWide);
-            const float h = static_cast<float>(source.textureHigh);
-            left = textureRect_.origin.x / w;
-            right = (textureRect_.origin.x + textureRect_.size.width) / w;
-            // Texture rows run top to bottom, like the image they came from.
-            top = textureRect_.origin.y / h;
-            bottom = (textureRect_.origin.y + textureRect_.size.height) / h;
-        }
-        if (flipX_) std::swap(left, right);
-        if (flipY_) std::swap(top, bottom);
-        const AffineTransform& t = transform;
-        auto corner = [&](float x, float y, float u, float v) {
-            return QuadVertex{t.a * x + t.c * y + t.tx, t.b * x + t.d * y + t.ty, color, u, v};
-        };
-        quad_ = Quad{corner(0, 0, left, bottom), corner(size.width, 0, right, bottom),
-                     corner(0, size.height, left, top), corner(size.width, size.height, right, top)};
-        quadSource_ = source;
-        quadKnown_ = true;
-    } else if (!(quad_.bl.color == color)) {
-        quad_.bl.color = quad_.br.color = quad_.tl.color = quad_.tr.color = color;
-    }
+    const AffineTransform& t = transform;
+    const AffineTransform& k = quadTransform_;
+    const int textureWide = texture_ ? texture_->getPixelsWide() : 0;
+    const int textureHigh = texture_ ? texture_->getPixelsHigh() : 0;
+    const bool moved = !quadKnown_ || t.tx != k.tx || t.ty != k.ty || t.a != k.a || t.b != k.b ||
+                       t.c != k.c || t.d != k.d || textureWide != quadTextureWide_ ||
+                       textureHigh != quadTextureHigh_;
+    if (moved) rebuildQuad(transform, textureWide, textureHigh);
+    if (!quadColorKnown_) recolorQuad();
     // The texel check is decided once per change of the quad or of the target's pixels, not every frame.
     const PixelMapping& mapping = renderer->pixelMapping();
     if (moved || !(mapping == quadMapping_) || quadExact_ == TexelExact::Unknown) {

@@ -48,33 +48,34 @@ public:
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
 
+    void setContentSize(const Size& size) override;
     void draw(Renderer* renderer, const AffineTransform& transform) override;
 
 protected:
     Sprite();
     bool init() override;
+    // Marks the kept quad's colour stale: a subclass that overrides it calls this one too.
+    void updateDisplayedColor() override;
 
+    // Changed through the setters only: they tell the kept quad (below) that it is stale.
     Texture2D* texture_ = nullptr;
     Rect textureRect_;
     bool flipX_ = false, flipY_ = false;
     BlendFunc blend_;
 
 private:
-    // What the last quad was made from; a sprite that did not change reuses its quad and its texel check.
-    struct QuadSource {
-        AffineTransform transform;
-        Size size;
-        Rect rect;
-        const Texture2D* texture = nullptr;
-        int textureWide = 0, textureHigh = 0;
-        bool flipX = false, flipY = false;
-        bool operator==(const QuadSource& o) const;
-    };
-    QuadSource quadSource_;
+    // The quad of the last draw, reused while nothing it was made from changed. The world transform and
+    // the texture's pixel size are compared at each draw; the frame, the flips and the content size mark
+    // the quad stale when they are set, a change of the displayed colour marks its colour stale.
+    void rebuildQuad(const AffineTransform& transform, int textureWide, int textureHigh);
+    void recolorQuad();
+    AffineTransform quadTransform_;
+    int quadTextureWide_ = 0, quadTextureHigh_ = 0;
     Quad quad_{};
     PixelMapping quadMapping_;
     TexelExact quadExact_ = TexelExact::Unknown;
     bool quadKnown_ = false;
+    bool quadColorKnown_ = false;
 };
 
 }  // namespace engine

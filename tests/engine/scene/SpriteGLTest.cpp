@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
@@ -136,6 +137,84 @@ TEST_F(SpriteGLTest, ChildrenDrawInTheirParentsSpace) {
     expectColor(frame.at(250, 250), {0, 255, 0, 255}, 2, "child, scaled with its parent");
     expectColor(frame.at(242, 250), {0, 255, 0, 255}, 2, "child's scaled edge");
     expectColor(frame.at(230, 250), {255, 0, 0, 255}, 2, "parent beyond the child");
+}
+
+// A sprite keeps its quad from frame to frame: whatever it was made from, changed between two frames, shows
+// in the second.
+TEST_F(SpriteGLTest, ADrawnSpriteShowsWhatChangedBeforeTheNextFrame) {
+    const Color4B red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255}, black{0, 0, 0, 255};
+    struct Case {
+        const char* name;
+        std::function<void(Node* parent, Sprite* sprite)> change;
+        Point probe;  // on screen
+        Color4B before, after;
+    };
+    const Case cases[] = {
+        {"texture rectangle",
+         [](Node*, Sprite* s) { s->setTextureRect(Rect(32, 16, 32, 48)); },
+         {104, 104},
+         red,
+         blue},
+        {"flipped", [](Node*, Sprite* s) { s->setFlipX(true); }, {104, 104}, red, blue},
+        {"another frame",
+         [green](Node*, Sprite* s) {
+             s->setDisplayFrame(SpriteFrame::create(solidTexture(green, 64, 64), Rect(0, 0, 64, 64)));
+         },
+         {104, 104},
+         red,
+         green},
+        {"content size",
+         [](Node*, Sprite* s) { s->setContentSize(Size(128, 128)); },
+         {180, 110},
+         black,
+         blue},
+        {"parent moved", [](Node* p, Sprite*) { p->setPosition(50, 0); }, {200, 104}, black, blue},
+        {"own opacity", [](Node*, Sprite* s) { s->setOpacity(0); }, {104, 104}, red, black},
+        {"own colour",
+         [](Node*, Sprite* s) {
+             s->setColor({0, 255, 0});
+         },
+         {104, 104},
+         red,
+         black},
+        {"parent's cascaded opacity",
+         [](Node* p, Sprite*) {
+             p->setCascadeOpacityEnabled(true);
+             p->setOpacity(0);
+         },
+         {104, 104},
+         red,
+         black},
+        {"parent's cascaded colour",
+         [](Node* p, Sprite*) {
+             p->setCascadeColorEnabled(true);
+             p->setColor({0, 0, 0});
+         },
+         {104, 104},
+         red,
+         black},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* parent = Node::create();
+        Sprite* sprite = Sprite::createWithTexture(markedTexture(64, 64));
+        sprite->setAnchorPoint(Point(0, 0));
+        sprite->setPosition(100, 100);
+        parent->addChild(sprite);
+        const int x = static_cast<int>(c.probe.x), y = static_cast<int>(c.probe.y);
+        {
+            DrawFrame frame;
+            frame.draw(parent);
+            frame.finish();
+            expectColor(frame.at(x, y), c.before, 2, "before");
+        }
+        c.change(parent, sprite);
+        DrawFrame frame;
+        frame.draw(parent);
+        frame.finish();
+        expectColor(frame.at(x, y), c.after, 2, "after");
+        AutoreleasePool::getInstance()->drain();
+    }
 }
 
 TEST_F(SpriteGLTest, ColourLayerFillsItsRectangle) {
