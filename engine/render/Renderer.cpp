@@ -143,6 +143,7 @@ void Renderer::pushTarget(const Size& size, float pixelsPerPoint) {
     target.transforms.reserve(32);
     target.transforms.push_back(AffineTransform::identity());
     state_->targets.push_back(std::move(target));
+    topChanged();
 }
 
 void Renderer::popTarget() {
@@ -150,23 +151,31 @@ void Renderer::popTarget() {
     if (!state_->targets.empty()) state_->targets.pop_back();
     // The viewport is put back after the pop: read it afresh.
     if (!state_->targets.empty()) state_->targets.back().mappingKnown = false;
+    topChanged();
+}
+
+void Renderer::topChanged() {
+    if (state_->targets.empty()) {
+        topTransform_ = nullptr;
+        topMapping_ = nullptr;
+        return;
+    }
+    const Target& target = state_->targets.back();
+    topTransform_ = &target.transforms.back();
+    topMapping_ = target.mappingKnown ? &target.mapping : nullptr;
 }
 
 void Renderer::pushTransform(const AffineTransform& t) {
     if (state_->targets.empty()) pushTarget(Size(1, 1), 1);
     state_->targets.back().transforms.push_back(t);
+    topChanged();
 }
 
 void Renderer::popTransform() {
     if (state_->targets.empty()) return;
     auto& transforms = state_->targets.back().transforms;
     if (transforms.size() > 1) transforms.pop_back();
-}
-
-const AffineTransform& Renderer::currentTransform() const {
-    static const AffineTransform kIdentity;
-    if (state_->targets.empty()) return kIdentity;
-    return state_->targets.back().transforms.back();
+    topChanged();
 }
 
 // The quad is upright, its corners on whole pixels, and each pixel shows exactly one whole texel: every
@@ -188,20 +197,19 @@ bool Renderer::isTexelExact(const Quad& q, const Texture2D* texture, const Pixel
            std::fabs(std::fabs(y1 - y0) - std::fabs(v1 - v0)) < 1e-4f;
 }
 
-const PixelMapping& Renderer::pixelMapping() {
+const PixelMapping& Renderer::readPixelMapping() {
     static PixelMapping fallback;
     if (state_->targets.empty()) return fallback;
     Target& target = state_->targets.back();
-    if (!target.mappingKnown) {
-        GLint viewport[4] = {0, 0, 1, 1};
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        const Size& size = target.size;
-        target.mapping.scale[0] = static_cast<float>(viewport[2]) / (size.width > 0 ? size.width : 1);
-        target.mapping.scale[1] = static_cast<float>(viewport[3]) / (size.height > 0 ? size.height : 1);
-        target.mapping.offset[0] = static_cast<float>(viewport[0]);
-        target.mapping.offset[1] = static_cast<float>(viewport[1]);
-        target.mappingKnown = true;
-    }
+    GLint viewport[4] = {0, 0, 1, 1};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const Size& size = target.size;
+    target.mapping.scale[0] = static_cast<float>(viewport[2]) / (size.width > 0 ? size.width : 1);
+    target.mapping.scale[1] = static_cast<float>(viewport[3]) / (size.height > 0 ? size.height : 1);
+    target.mapping.offset[0] = static_cast<float>(viewport[0]);
+    target.mapping.offset[1] = static_cast<float>(viewport[1]);
+    target.mappingKnown = true;
+    topMapping_ = &target.mapping;
     return target.mapping;
 }
 

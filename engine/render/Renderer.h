@@ -72,14 +72,16 @@ public:
     // The transform stack used by Node::visit (top starts as identity for each target).
     void pushTransform(const AffineTransform& t);
     void popTransform();
-    const AffineTransform& currentTransform() const;
+    const AffineTransform& currentTransform() const {
+        return topTransform_ ? *topTransform_ : kIdentityTransform;
+    }
 
     // Queues a quad (vertices already in target space). texture may be null (colour only). A caller that
     // keeps its quad between frames can say once whether it is texel-exact (see isTexelExact).
     void drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program, const BlendFunc& blend,
                   TexelExact exact = TexelExact::Unknown);
     // The current target's mapping to pixels (read from the viewport once per target).
-    const PixelMapping& pixelMapping();
+    const PixelMapping& pixelMapping() { return topMapping_ ? *topMapping_ : readPixelMapping(); }
     // Whether `quad` of `texture` shows one whole texel per pixel under `mapping`.
     static bool isTexelExact(const Quad& quad, const Texture2D* texture, const PixelMapping& mapping);
 
@@ -113,6 +115,12 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
 private:
+    static constexpr AffineTransform kIdentityTransform{};
+    // Points the two below at the top target's transform and mapping (null: none, or not read yet).
+    void topChanged();
+    const PixelMapping& readPixelMapping();
+    const AffineTransform* topTransform_ = nullptr;
+    const PixelMapping* topMapping_ = nullptr;
     // Whether a quad of `program` joins batches (one of the standard programs); the default one for a quad
     // of `texture` becomes null, as for a quad that named none.
     static bool batchable(GLProgram*& program, GLuint texture);

@@ -175,6 +175,30 @@ TEST_F(RendererGLTest, LinearFilteringBlendsTexelsUnlessEachPixelShowsOneWholeTe
     }
 }
 
+// A sprite decides once whether each pixel shows one whole texel; a target whose points are other pixels
+// makes it decide again, though the sprite itself did not change.
+TEST_F(RendererGLTest, AKeptSpriteIsSampledAnewInATargetOfOtherPixels) {
+    const uint8_t px[16] = {255, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0, 255, 0, 0, 255, 255};
+    Sprite* sprite = Sprite::createWithTexture(Texture2D::createWithImage(Image::createWithRGBA(2, 2, px)));
+    sprite->setPosition(25, 25);
+    {
+        DrawFrame frame;
+        frame.draw(sprite);
+        frame.finish();
+        EXPECT_EQ(frame.at(24, 25).r, 255) << "texel per pixel: the left column alone";
+    }
+    // The same viewport for a target of half the points: two pixels a point.
+    DrawFrame frame;
+    DrawFrame::renderer()->pushTarget(Size(DrawFrame::kWidth / 2.f, DrawFrame::kHeight / 2.f), 2);
+    frame.draw(sprite);
+    DrawFrame::renderer()->popTarget();
+    frame.finish();
+    const Color4B left = frame.at(49, 50);
+    EXPECT_GT(left.r, 40);
+    EXPECT_LT(left.r, 250) << "two pixels a texel: linear filtering blends the columns";
+    EXPECT_GT(left.b, 5);
+}
+
 TEST_F(RendererGLTest, APictureMostlyClearOrOpaqueIsDrawnInPartsWithThePixelsOfItWhole) {
     // 256 x 256, clear on the left, opaque on the right, a soft band between; stripes of colour, so that a
     // texture coordinate off by much would show.
