@@ -47,7 +47,6 @@ struct Director::State {
     unsigned long releaseFrom = 0;
     // The pictures of a scene that left are still being let go, a share a frame.
     bool releasing = false;
-    bool warming = true;
     bool drewAFrame = false;
     double interval = 1.0 / 60;
     unsigned long frames = 0;
@@ -201,9 +200,10 @@ void Director::mainLoop(float dt, bool draw) {
         if (draw && s.running) {
             Renderer* renderer = getRenderer();
             GLView* view = s.view ? s.view : GLView::getInstance();
-            // After the first frame is up, one shader variant a frame is built ahead of its first use (the
-            // home screen has many idle frames). Before the clear: the warm-up leaves a few pixels behind.
-            if (s.warming && s.drewAFrame) s.warming = renderer->warmUpNext();
+            // After the first frame is up, one shader variant (or warm-up step added later) a frame is built
+            // ahead of its first use (the home screen has many idle frames). Before the clear: the warm-up
+            // leaves a few pixels behind.
+            if (s.drewAFrame) renderer->warmUpNext();
             s.drewAFrame = true;
             renderer->resetStats();
             Rect viewport = view->getViewportRect();

@@ -1,8 +1,10 @@
 #include "app/GameApp.h"
 
+#include "Depends/Scribble/Scribble.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/event/KeypadDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "scenes/MainScene.h"
 #include "shell/KeypadDispatchCenter.h"
 
@@ -18,6 +20,9 @@ void GameApp::onStart() {
     KeypadDispatcher* keypad = director->getKeypadDispatcher();
     keypad->removeDelegate(KeypadDispatchCenter::getInstance());
     keypad->addDelegate(KeypadDispatchCenter::getInstance());
+    // The rubbing activities' brush draws with a program of its own: built in an idle frame after the first
+    // one, not in the frame that opens the first rubbing activity.
+    director->getRenderer()->addWarmUp("brush program", [] { Scribble::brushProgram(); });
     director->runWithScene(MainScene::create());
 }
 

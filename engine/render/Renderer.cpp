@@ -110,6 +110,46 @@ void orthographic(float width, float height, float* m) {
     m[15] = 1.0f;
 }
 
+// The renderer's own warm-up: what it really draws with. Opaque white pictures (backgrounds) without
+// blending, linear or nearest; tinted and translucent ones premultiplied; particles added; colour layers
+// and fades; and pictures drawn into render textures. Each variant costs a software driver some memory,
+// and a millisecond (from its cache on disk) to tens of milliseconds (built anew), so only these.
+struct WarmUpVariant {
+    const char* program;
+    BlendFunc blend;
+    GLint filter;
+    bool offscreen;
+};
+constexpr BlendFunc kBlendOff{GL_ONE, GL_ZERO};
+constexpr BlendFunc kBlendAdd{GL_ONE, GL_ONE};
+// The fade's colour first: a tap on the home screen starts one a frame or two after the first frame.
+const WarmUpVariant kWarmUpVariants[] = {
+    {ShaderCache::kPositionColor, BlendFunc::premultiplied(), GL_LINEAR, false},
+    {ShaderCache::kPositionColor, kBlendOff, GL_LINEAR, false},
+    {ShaderCache::kPositionTexture, kBlendOff, GL_LINEAR, false},
+    {ShaderCache::kPositionTexture, kBlendOff, GL_NEAREST, false},
+    {ShaderCache::kPositionTexture, BlendFunc::premultiplied(), GL_LINEAR, false},
+    {ShaderCache::kPositionTexture, BlendFunc::premultiplied(), GL_NEAREST, false},
+    {ShaderCache::kPositionTexture, BlendFunc::premultiplied(), GL_NEAREST, true},
+    {ShaderCache::kPositionTextureColor, BlendFunc::premultiplied(), GL_LINEAR, false},
+    {ShaderCache::kPositionTextureColor, BlendFunc::premultiplied(), GL_NEAREST, false},
+    {ShaderCache::kPositionTextureColor, kBlendAdd, GL_LINEAR, false},
+};
+constexpr size_t kWarmUpVariantCount = sizeof kWarmUpVariants / sizeof kWarmUpVariants[0];
+constexpr size_t kColourVariants = 2;  // the first ones: they sample no texture
+// A software driver builds a variant per kind of texture shape too: a width and a height that are a power
+// of two or not. Each textured variant is drawn with a texture of every kind, the most common kinds first
+// (neither, as most pictures; the width only, as 1024-wide backgrounds; both, as particles and icons; the
+// height only).
+struct WarmUpShape {
+    GLsizei wide, high;
+};
+constexpr WarmUpShape kWarmUpShapes[] = {{3, 3}, {4, 3}, {2, 2}, {3, 4}};
+constexpr size_t kWarmUpShapeCount = sizeof kWarmUpShapes / sizeof kWarmUpShapes[0];
+constexpr size_t kTexturedVariants = kWarmUpVariantCount - kColourVariants;
+// Every variant with the first shape, then the textured ones with each further shape.
+constexpr size_t kOwnWarmUps = kWarmUpVariantCount + kTexturedVariants * (kWarmUpShapeCount - 1);
+
 }  // namespace
 
 struct Renderer::State {
@@ -422,62 +462,47 @@ void Renderer::flush() {
     s.batches.clear();
 }
 
+void Renderer::addWarmUp(const std::string& name, std::function<void()> step) {
+    for (const ExtraWarmUp& added : extraWarmUps_)
+        if (added.name == name) return;
+    extraWarmUps_.push_back({name, std::move(step)});
+}
+
 bool Renderer::warmUpNext() {
+    const size_t total = kOwnWarmUps + extraWarmUps_.size();
+    if (warmedUp_ >= total) return false;
     flush();
-    ShaderCache* shaders = ShaderCache::getInstance();
-    constexpr BlendFunc kOff{GL_ONE, GL_ZERO};
-    constexpr BlendFunc kAdd{GL_ONE, GL_ONE};
-    // What the renderer really draws with: opaque white pictures (backgrounds) without blending, linear
-    // or nearest; tinted and translucent ones premultiplied; particles added; colour layers and fades; and
-    // pictures drawn into render textures. Each variant costs a software driver some memory, and a
-    // millisecond (from its cache on disk) to tens of milliseconds (built anew), so only these.
-    struct Variant {
-        const char* program;
-        BlendFunc blend;
-        GLint filter;
-        bool offscreen;
-    };
-    // The fade's colour first: a tap on the home screen starts one a frame or two after the first frame.
-    const Variant variants[] = {
-        {ShaderCache::kPositionColor, BlendFunc::premultiplied(), GL_LINEAR, false},
-        {ShaderCache::kPositionColor, kOff, GL_LINEAR, false},
-        {ShaderCache::kPositionTexture, kOff, GL_LINEAR, false},
-        {ShaderCache::kPositionTexture, kOff, GL_NEAREST, false},
-        {ShaderCache::kPositionTexture, BlendFunc::premultiplied(), GL_LINEAR, false},
-        {ShaderCache::kPositionTexture, BlendFunc::premultiplied(), GL_NEAREST, false},
-        {ShaderCache::kPositionTexture, BlendFunc::premultiplied(), GL_NEAREST, true},
-        {ShaderCache::kPositionTextureColor, BlendFunc::premultiplied(), GL_LINEAR, false},
-        {ShaderCache::kPositionTextureColor, BlendFunc::premultiplied(), GL_NEAREST, false},
-        {ShaderCache::kPositionTextureColor, kAdd, GL_LINEAR, false},
-    };
-    constexpr size_t kVariants = sizeof variants / sizeof variants[0];
-    constexpr size_t kColourVariants = 2;  // the first ones: they sample no texture
-    // A software driver builds a variant per kind of texture shape too: a width and a height that are a
-    // power of two or not. Each textured variant is drawn with a texture of every kind, the most common
-    // kinds first (neither, as most pictures; the width only, as 1024-wide backgrounds; both, as
-    // particles and icons; the height only).
-    struct Shape {
-        GLsizei wide, high;
-    };
-    static constexpr Shape kShapes[] = {{3, 3}, {4, 3}, {2, 2}, {3, 4}};
-    constexpr size_t kShapeCount = sizeof kShapes / sizeof kShapes[0];
-    constexpr size_t kTextured = kVariants - kColourVariants;
-    constexpr size_t kCount = kVariants + kTextured * (kShapeCount - 1);
-    if (warmedUp_ >= kCount) return false;
-    // Every variant with the first shape, then the textured ones with each further shape.
-    size_t index = warmedUp_++, shapeIndex = 0;
-    if (index >= kVariants) {
-        index -= kVariants;
-        shapeIndex = 1 + index / kTextured;
-        index = kColourVariants + index % kTextured;
-    }
-    const Variant& v = variants[index];
-    const Shape& shape = kShapes[shapeIndex];
-    static const uint8_t kTexels[4 * 4 * 4] = {255, 255, 255, 255, 128, 128, 128, 128,
-                                               255, 255, 255, 255, 0,   0,   0,   0};
+    const size_t next = warmedUp_++;
     GLint screen = 0, viewport[4] = {0, 0, 1, 1};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     glGetIntegerv(GL_VIEWPORT, viewport);
+    if (next < kOwnWarmUps) {
+        drawOwnWarmUp(next);
+    } else if (const std::function<void()>& step = extraWarmUps_[next - kOwnWarmUps].step) {
+        step();
+        flush();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glDisable(GL_BLEND);
+    invalidateStateCache();
+    return warmedUp_ < total;
+}
+
+void Renderer::drawOwnWarmUp(size_t index) {
+    ShaderCache* shaders = ShaderCache::getInstance();
+    size_t shapeIndex = 0;
+    if (index >= kWarmUpVariantCount) {
+        index -= kWarmUpVariantCount;
+        shapeIndex = 1 + index / kTexturedVariants;
+        index = kColourVariants + index % kTexturedVariants;
+    }
+    const WarmUpVariant& v = kWarmUpVariants[index];
+    const WarmUpShape& shape = kWarmUpShapes[shapeIndex];
+    static const uint8_t kTexels[4 * 4 * 4] = {255, 255, 255, 255, 128, 128, 128, 128,
+                                               255, 255, 255, 255, 0,   0,   0,   0};
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     GLuint texture = 0, target = 0, framebuffer = 0;
     glGenTextures(1, &texture);
     glGenTextures(1, &target);
@@ -503,7 +528,7 @@ bool Renderer::warmUpNext() {
         glBindFramebuffer(GL_FRAMEBUFFER, v.offscreen ? framebuffer : static_cast<GLuint>(screen));
         glViewport(0, 0, 8, 8);
         program->setStandardUniforms(kIdentity);
-        if (v.blend == kOff) {
+        if (v.blend == kBlendOff) {
             glDisable(GL_BLEND);
         } else {
             glEnable(GL_BLEND);
@@ -512,14 +537,9 @@ bool Renderer::warmUpNext() {
         setFilter(v.filter);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    glDisable(GL_BLEND);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &texture);
     glDeleteTextures(1, &target);
-    invalidateStateCache();
-    return warmedUp_ < kCount;
 }
 
 void Renderer::invalidateStateCache() {

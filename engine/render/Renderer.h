@@ -8,6 +8,8 @@
 #include <GLES2/gl2.h>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/AffineTransform.h"
@@ -99,9 +101,14 @@ public:
     // Draws one small quad with the next of the program, blend, filter and texture-shape combinations the
     // renderer uses (into the current framebuffer, or a render-texture-like one), so that a software driver
     // builds that shader variant now, in an idle frame, rather than in the frame that first needs it. Returns
-    // false once every combination has been drawn. Leaves the framebuffer's pixels undefined: call it before
-    // a frame's clear.
+    // false once every combination has been drawn, and every step added below has run. Leaves the
+    // framebuffer's pixels undefined: call it before a frame's clear.
     bool warmUpNext();
+    // Adds a step of the caller's own to the warm-up, run by warmUpNext once the renderer's own variants are
+    // drawn (one step a call, in the order added): it draws once with a program or state that a later scene
+    // uses and the renderer does not know of. Add steps before the first frame. A step under a name already
+    // added is not added again (a game launched twice in one process adds its steps once).
+    void addWarmUp(const std::string& name, std::function<void()> step);
     // While set, every draw call is also appended to `draws` (a benchmark's floor replays them).
     void setRecording(std::vector<RecordedDraw>* draws) { recording_ = draws; }
 
@@ -139,6 +146,14 @@ private:
     RenderStats stats_;
     bool softwareShortcuts_ = true;
     std::vector<RecordedDraw>* recording_ = nullptr;
+    // Draws the renderer's own warm-up number `index`.
+    void drawOwnWarmUp(size_t index);
+    struct ExtraWarmUp {
+        std::string name;
+        std::function<void()> step;
+    };
+    std::vector<ExtraWarmUp> extraWarmUps_;
+    // Warm-ups done so far: the renderer's own first, then the added steps.
     size_t warmedUp_ = 0;
 };
 

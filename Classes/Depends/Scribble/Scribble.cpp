@@ -117,9 +117,13 @@ GLProgram* Scribble::loadDefaultShader(const char* fragment) {
     return program;
 }
 
-void Scribble::setBrushShader() {
+GLProgram* Scribble::brushProgram() {
     GLProgram* program = ShaderCache::getInstance()->getProgram(kShaderName);
-    if (!program) program = loadDefaultShader(kFragmentSource);
+    return program ? program : loadDefaultShader(kFragmentSource);
+}
+
+void Scribble::setBrushShader() {
+    GLProgram* program = brushProgram();
     if (!program || !brush || brush->getShaderProgram() == program) return;
     setProgramOnTree(brush, program);
     setBrushAlphaTestValue(0);

@@ -46,7 +46,10 @@ public:
 
     // Builds the program from the engine's standard vertex shader and `fragment`, links it and caches it
     // under kShaderName (the cache holds it). Null (logged) when it does not compile or link.
-    engine::GLProgram* loadDefaultShader(const char* fragment);
+    static engine::GLProgram* loadDefaultShader(const char* fragment);
+    // The brush program from the shader cache, built and cached first if it is not there. For an idle
+    // frame before the first brush is made: building it costs a software renderer a millisecond or more.
+    static engine::GLProgram* brushProgram();
     // Puts the brush program on the brush sprite and its subtree, then sets brush alpha test 0, target
     // alpha test 0.1, solid dabs and the brush size. A brush already using the program is left as it is.
     void setBrushShader();

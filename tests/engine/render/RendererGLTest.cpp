@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,51 @@ TEST_F(RendererGLTest, TheShaderWarmUpEndsAndLeavesTheNextFrameAsItWouldHaveBeen
     EXPECT_EQ(differing, 0);
     EXPECT_FALSE(DrawFrame::renderer()->warmUpNext());
     AutoreleasePool::getInstance()->drain();
+}
+
+TEST_F(RendererGLTest, StepsAddedToTheWarmUpRunOnceEachInOrderAfterItsOwnAndLeaveNoStateBehind) {
+    Renderer* renderer = DrawFrame::renderer();
+    auto ran = std::make_shared<std::vector<std::string>>();
+    renderer->addWarmUp("first", [ran] { ran->push_back("first"); });
+    renderer->addWarmUp("second", [ran] {
+        // A step that draws somewhere of its own and leaves it bound.
+        GLuint texture = 0, framebuffer = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glViewport(0, 0, 4, 4);
+        glEnable(GL_BLEND);
+        ran->push_back("second");
+    });
+    renderer->addWarmUp("first", [ran] { ran->push_back("first again"); });  // the same name: not added
+    GLint framebufferBefore = -1, viewportBefore[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebufferBefore);
+    glGetIntegerv(GL_VIEWPORT, viewportBefore);
+    int callsBeforeTheFirstStep = 0, calls = 0;
+    for (bool more = true; more; ++calls) {
+        ASSERT_LT(calls, 1000);
+        more = renderer->warmUpNext();
+        if (ran->empty()) ++callsBeforeTheFirstStep;
+        if (!more) {
+            EXPECT_EQ(ran->size(), 2u) << "the last call runs the last step";
+        }
+    }
+    EXPECT_EQ(*ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_GT(callsBeforeTheFirstStep, 0) << "the renderer's own variants come first";
+    EXPECT_FALSE(renderer->warmUpNext());
+    GLint framebufferAfter = -1, viewportAfter[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebufferAfter);
+    glGetIntegerv(GL_VIEWPORT, viewportAfter);
+    EXPECT_EQ(framebufferAfter, framebufferBefore);
+    EXPECT_TRUE(std::equal(viewportAfter, viewportAfter + 4, viewportBefore));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    // A step added once the warm-up is over runs at the next call.
+    renderer->addWarmUp("late", [ran] { ran->push_back("late"); });
+    EXPECT_FALSE(renderer->warmUpNext());
+    EXPECT_EQ(ran->back(), "late");
 }
 
 TEST_F(RendererGLTest, TextureSwitchesCountOnlyChangesOfTheBoundTexture) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "Depends/Scribble/Scribble.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -12,6 +13,7 @@
 #include "engine/event/KeypadDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
+#include "engine/render/ShaderCache.h"
 #include "shell/KeypadDispatchCenter.h"
 #include "shell/ScreenValues.h"
 
@@ -131,6 +133,18 @@ TEST_F(GameAppGLTest, BackgroundPausesOnlyMusicThatPlays) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(GameAppGLTest, TheBrushProgramIsBuiltInAnIdleFrameAfterLaunchBeforeAnyBrush) {
+    ShaderCache* shaders = ShaderCache::getInstance();
+    if (shaders->getProgram(Scribble::kShaderName))
+        GTEST_SKIP() << "built by an earlier test in this process";
+    GameApp app;
+    launch(app, 1024, 768, Application::kPlatformAndroid);
+    EXPECT_EQ(shaders->getProgram(Scribble::kShaderName), nullptr) << "not while launching";
+    for (int frame = 0; frame < 200 && !shaders->getProgram(Scribble::kShaderName); ++frame)
+        Director::getInstance()->mainLoop(1.0f / 60, true);
+    EXPECT_NE(shaders->getProgram(Scribble::kShaderName), nullptr);
 }
 
 }  // namespace
