@@ -200,9 +200,9 @@ void Director::mainLoop(float dt, bool draw) {
         if (draw && s.running) {
             Renderer* renderer = getRenderer();
             GLView* view = s.view ? s.view : GLView::getInstance();
-            // After the first frame is up, one shader variant (or warm-up step added later) a frame is built
-            // ahead of its first use (the home screen has many idle frames). Before the clear: the warm-up
-            // leaves a few pixels behind.
+            // After the first frame is up, one warm-up step a frame (a shader variant, or a step the game
+            // added) readies what a later frame uses (the home screen has many idle frames). Before the
+            // clear: the warm-up leaves a few pixels behind.
             if (s.drewAFrame) renderer->warmUpNext();
             s.drewAFrame = true;
             renderer->resetStats();

@@ -105,9 +105,10 @@ public:
     // framebuffer's pixels undefined: call it before a frame's clear.
     bool warmUpNext();
     // Adds a step of the caller's own to the warm-up, run by warmUpNext once the renderer's own variants are
-    // drawn (one step a call, in the order added): it draws once with a program or state that a later scene
-    // uses and the renderer does not know of. Add steps before the first frame. A step under a name already
-    // added is not added again (a game launched twice in one process adds its steps once).
+    // drawn (one step a call, in the order added): it builds, or draws once with, a program or state that a
+    // later scene uses and the renderer does not know of. A step added after the warm-up ended runs at the
+    // next call. A step under a name already added is not added again (a game launched twice in one
+    // process adds its steps once).
     void addWarmUp(const std::string& name, std::function<void()> step);
     // While set, every draw call is also appended to `draws` (a benchmark's floor replays them).
     void setRecording(std::vector<RecordedDraw>* draws) { recording_ = draws; }
