@@ -206,8 +206,6 @@ void Director::mainLoop(float dt, bool draw) {
             if (s.drewAFrame) renderer->warmUpNext();
             s.drewAFrame = true;
             renderer->resetStats();
-            // Drawing into render textures since the last frame is finished before this one begins.
-            renderer->finishOffscreenDrawing();
             Rect viewport = view->getViewportRect();
             glViewport(static_cast<GLint>(viewport.origin.x), static_cast<GLint>(viewport.origin.y),
                        static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));

@@ -140,9 +140,7 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 
 void RenderTexture::end() {
     if (!drawing_) return;
-    Renderer* renderer = Director::getInstance()->getRenderer();
-    renderer->popTarget();
-    renderer->offscreenDrawn();
+    Director::getInstance()->getRenderer()->popTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer_));
     glViewport(previousViewport_[0], previousViewport_[1], previousViewport_[2], previousViewport_[3]);
     drawing_ = false;

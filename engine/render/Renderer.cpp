@@ -186,19 +186,6 @@ void Renderer::pushTarget(const Size& size, float pixelsPerPoint) {
     topChanged();
 }
 
-void Renderer::offscreenDrawn() {
-    // Drawn inside a frame (or another render texture), it is the driver's to order.
-    if (state_->targets.empty()) offscreenDrawn_ = true;
-}
-
-void Renderer::finishOffscreenDrawing() {
-    if (!offscreenDrawn_) return;
-    offscreenDrawn_ = false;
-    if (!softwareShortcuts_) return;
-    glFinish();
-    ++stats_.offscreenWaits;
-}
-
 void Renderer::popTarget() {
     flush();
     if (!state_->targets.empty()) state_->targets.pop_back();

@@ -51,8 +51,6 @@ struct RenderStats {
     unsigned int drawCalls = 0;
     unsigned int quads = 0;
     unsigned int textureSwitches = 0;
-    // Waits for drawing into render textures before the frame began (see finishOffscreenDrawing).
-    unsigned int offscreenWaits = 0;
 };
 
 // One draw call as the renderer issued it, kept for a benchmark that replays frames as plain GL.
@@ -98,14 +96,6 @@ public:
     bool softwareShortcuts() const { return softwareShortcuts_; }
     // Draws everything pending.
     void flush();
-    // Render textures call this when their drawing ends, after popping their target. A software driver
-    // that is asked, in the middle of a frame, to draw from a texture it has not finished drawing into ends
-    // the frame's drawing there and waits for all of it before it goes on, drawing the frame in two passes.
-    // With the shortcuts on, the next frame instead waits once before it begins (the director calls
-    // finishOffscreenDrawing before each frame's clear) for what was drawn into render textures outside
-    // any other target since the last frame: the same pixels, in one pass.
-    void offscreenDrawn();
-    void finishOffscreenDrawing();
     // Forget cached GL state (texture, program, blend): after someone called GL directly or a context loss.
     void invalidateStateCache();
     // Draws one small quad with the next of the program, blend, filter and texture-shape combinations the
@@ -156,7 +146,6 @@ private:
     State* state_;
     RenderStats stats_;
     bool softwareShortcuts_ = true;
-    bool offscreenDrawn_ = false;
     std::vector<RecordedDraw>* recording_ = nullptr;
     // Draws the renderer's own warm-up number `index`.
     void drawOwnWarmUp(size_t index);

@@ -239,38 +239,6 @@ TEST_F(RenderTextureGLTest, TheDirectorLetsGoOfUnusedTexturesFromTheFrameAfterTh
     director->getScheduler()->unscheduleAllForTarget(&target);
 }
 
-TEST_F(RenderTextureGLTest, DrawingIntoATextureOutsideAFrameIsWaitedForOnceBeforeTheNextFrame) {
-    Renderer* renderer = Director::getInstance()->getRenderer();
-    struct Case {
-        const char* name;
-        bool shortcuts;
-        bool insideAFrame;
-        unsigned waits;
-    };
-    const Case cases[] = {
-        {"drawn between frames", true, false, 1},
-        {"drawn inside a frame: the driver orders it", true, true, 0},
-        {"drawn between frames, shortcuts off (a GPU)", false, false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        renderer->setSoftwareShortcuts(c.shortcuts);
-        renderer->finishOffscreenDrawing();  // nothing left over from earlier tests
-        {
-            DrawFrame frame;
-            if (c.insideAFrame) paintedTexture();
-            frame.finish();
-        }
-        if (!c.insideAFrame) paintedTexture();
-        renderer->resetStats();
-        renderer->finishOffscreenDrawing();
-        EXPECT_EQ(renderer->getStats().offscreenWaits, c.waits);
-        renderer->finishOffscreenDrawing();
-        EXPECT_EQ(renderer->getStats().offscreenWaits, c.waits) << "once";
-    }
-    renderer->setSoftwareShortcuts(true);
-}
-
 namespace {
 
 // Pictures of the painted texture (32,000 bytes of storage each) added to the cache, and decoded before

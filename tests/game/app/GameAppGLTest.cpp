@@ -13,8 +13,6 @@
 #include "engine/event/KeypadDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
 #include "shell/KeypadDispatchCenter.h"
 #include "shell/ScreenValues.h"
@@ -147,22 +145,6 @@ TEST_F(GameAppGLTest, TheBrushProgramIsBuiltInAnIdleFrameAfterLaunchBeforeAnyBru
     for (int frame = 0; frame < 200 && !shaders->getProgram(Scribble::kShaderName); ++frame)
         Director::getInstance()->mainLoop(1.0f / 60, true);
     EXPECT_NE(shaders->getProgram(Scribble::kShaderName), nullptr);
-}
-
-TEST_F(GameAppGLTest, AFrameAfterARubWaitsForTheRubBeforeItBeginsAndOnlyThatFrame) {
-    GameApp app;
-    launch(app, 1024, 768, Application::kPlatformAndroid);
-    Director* director = Director::getInstance();
-    director->mainLoop(1.0f / 60, true);
-    // A brush rubs between frames, as a touch does.
-    RenderTexture* surface = RenderTexture::create(64, 64);
-    ASSERT_NE(surface, nullptr);
-    surface->beginWithClear(1, 0, 0, 1);
-    surface->end();
-    director->mainLoop(1.0f / 60, true);
-    EXPECT_EQ(director->getRenderer()->getStats().offscreenWaits, 1u);
-    director->mainLoop(1.0f / 60, true);
-    EXPECT_EQ(director->getRenderer()->getStats().offscreenWaits, 0u);
 }
 
 }  // namespace
