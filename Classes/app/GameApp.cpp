@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "Depends/Scribble/Scribble.h"
+#include "effects/DaubSprite.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/event/KeypadDispatcher.h"
@@ -20,9 +21,11 @@ void GameApp::onStart() {
     KeypadDispatcher* keypad = director->getKeypadDispatcher();
     keypad->removeDelegate(KeypadDispatchCenter::getInstance());
     keypad->addDelegate(KeypadDispatchCenter::getInstance());
-    // The rubbing activities' brush draws with a program of its own: built in an idle frame after the first
-    // one, not in the frame that opens the first rubbing activity.
+    // The rubbing activities' brush draws with a program of its own, and their surfaces count what is left
+    // in a buffer of read-back pixels: both readied in idle frames after the first one, not in the frame
+    // that opens the first rubbing activity.
     director->getRenderer()->addWarmUp("brush program", [] { Scribble::brushProgram(); });
+    director->getRenderer()->addWarmUp("rubbing read-back", [] { DaubSprite::prepareReadBack(); });
     director->runWithScene(MainScene::create());
 }
 

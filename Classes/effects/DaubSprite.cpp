@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "Depends/Scribble/Scribble.h"
 #include "engine/Director.h"
@@ -35,6 +36,13 @@ TouchDispatcher* touchDispatcher() {
     return Director::getInstance()->getTouchDispatcher();
 }
 
+// Where every surface reads its pixels back (the count is order-free, so the rows stay as GL gives them).
+// Kept for the process: the next surface writes into memory already in use rather than into new memory.
+std::vector<uint8_t>& readBack() {
+    static std::vector<uint8_t> pixels;
+    return pixels;
+}
+
 }  // namespace
 
 DaubSprite* DaubSprite::create(Scribble* brush, Sprite* sprite) {
@@ -62,7 +70,7 @@ bool DaubSprite::initWithScribble(const Size& size, Scribble* brush, Sprite* spr
     target = sprite;
     enableDaub = false;
     Scribble::removeTargetObserver(this);
-    changeTarget(sprite, true);
+    changeTarget(sprite, false);  // a new render texture is clear already
     show();
     totalPixels = countSurface();
     clear(0, 0, 0, 0);
@@ -150,9 +158,16 @@ int DaubSprite::countPixels(const uint8_t* bytes, size_t pixels) {
     return static_cast<int>(count);
 }
 
+void DaubSprite::prepareReadBack() {
+    std::vector<uint8_t>& pixels = readBack();
+    const size_t bytes = static_cast<size_t>(kMinimumSide) * kMinimumSide * 4;
+    if (pixels.size() < bytes) pixels.resize(bytes);
+}
+
 int DaubSprite::countSurface() const {
-    readPixelsInto(readBack);
-    return countPixels(readBack.data(), readBack.size() / 4);
+    std::vector<uint8_t>& pixels = readBack();
+    readPixelsInto(pixels);
+    return countPixels(pixels.data(), pixels.size() / 4);
 }
 
 double DaubSprite::shownShare() const {

@@ -50,6 +50,11 @@ public:
     // Draws the whole target once over whatever the surface holds (no clear first).
     void show();
 
+    // Readies the buffer that surfaces read their pixels back into, for a surface of the minimum size: the
+    // first writes to new memory are slow, and the game calls this in an idle frame rather than have the
+    // frame that makes the first surface pay them. Surfaces share the buffer (they count one at a time).
+    static void prepareReadBack();
+
     // The number of pixels of `image` (RGBA, 4 bytes a pixel) whose alpha byte is above kCountedAlpha and
     // that have a colour byte other than 0. Every pixel is visited.
     static int calcute(const engine::Image* image);
@@ -79,7 +84,7 @@ public:
 protected:
     DaubSprite() = default;
     bool initWithScribble(const engine::Size& size, Scribble* brush, engine::Sprite* sprite);
-    // Counted pixels of the surface, read back into a buffer kept between counts.
+    // Counted pixels of the surface, read back into the buffer the surfaces share.
     int countSurface() const;
     // Counted pixels of the surface over totalPixels, at most 1.
     double shownShare() const;
@@ -90,6 +95,4 @@ private:
     bool enableDaub = false;
     int totalPixels = 1;
     int width = 0, height = 0;
-    // The last read-back; the count is order-free, so the rows stay as GL gives them.
-    mutable std::vector<uint8_t> readBack;
 };

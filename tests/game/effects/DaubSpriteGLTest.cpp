@@ -135,6 +135,23 @@ TEST_F(DaubSpriteGLTest, EasePercentRisesToOneAsTheMopZigzagsOverTheBlotAndShowB
     EXPECT_FLOAT_EQ(surface->easePercent(), 0.0f);
 }
 
+TEST_F(DaubSpriteGLTest, SurfacesOfOtherSizesCountOnlyTheirOwnPixels) {
+    // Surfaces read back into one buffer: a smaller one after a larger (or after the buffer was readied)
+    // must not count what the larger left beyond its own pixels.
+    Scribble scribble(coreBrush(4));
+    DaubSprite::prepareReadBack();
+    DaubSprite* large = DaubSprite::create(&scribble, solidSprite(500, 450, kRed));
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->getTotalPixels(), 500 * 450);
+    large->show();
+    EXPECT_FLOAT_EQ(large->paintPercent(), 1.0f);
+    DaubSprite* small = DaubSprite::create(&scribble, solidSprite(20, 20, kRed));
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->getTotalPixels(), 20 * 20);
+    EXPECT_FLOAT_EQ(small->easePercent(), 1.0f);  // created empty
+    EXPECT_FLOAT_EQ(large->paintPercent(), 1.0f);
+}
+
 TEST_F(DaubSpriteGLTest, ChangeTargetMovesTheReferenceCentresAndClearsOnRequest) {
     Scribble scribble(coreBrush(4));
     Sprite* first = solidSprite(100, 100, kRed);
