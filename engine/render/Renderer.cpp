@@ -477,7 +477,7 @@ bool Renderer::warmUpNext() {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     glGetIntegerv(GL_VIEWPORT, viewport);
     if (next < kOwnWarmUps) {
-        drawOwnWarmUp(next);
+        drawOwnWarmUp(next, static_cast<GLuint>(screen));
     } else if (const std::function<void()>& step = extraWarmUps_[next - kOwnWarmUps].step) {
         step();
         flush();
@@ -489,7 +489,7 @@ bool Renderer::warmUpNext() {
     return warmedUp_ < total;
 }
 
-void Renderer::drawOwnWarmUp(size_t index) {
+void Renderer::drawOwnWarmUp(size_t index, GLuint screen) {
     ShaderCache* shaders = ShaderCache::getInstance();
     size_t shapeIndex = 0;
     if (index >= kWarmUpVariantCount) {
@@ -501,8 +501,6 @@ void Renderer::drawOwnWarmUp(size_t index) {
     const WarmUpShape& shape = kWarmUpShapes[shapeIndex];
     static const uint8_t kTexels[4 * 4 * 4] = {255, 255, 255, 255, 128, 128, 128, 128,
                                                255, 255, 255, 255, 0,   0,   0,   0};
-    GLint screen = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     GLuint texture = 0, target = 0, framebuffer = 0;
     glGenTextures(1, &texture);
     glGenTextures(1, &target);
@@ -525,7 +523,7 @@ void Renderer::drawOwnWarmUp(size_t index) {
     pointAttributesAt(corners, sizeof corners, state_->vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     if (GLProgram* program = shaders->getProgram(v.program)) {
-        glBindFramebuffer(GL_FRAMEBUFFER, v.offscreen ? framebuffer : static_cast<GLuint>(screen));
+        glBindFramebuffer(GL_FRAMEBUFFER, v.offscreen ? framebuffer : screen);
         glViewport(0, 0, 8, 8);
         program->setStandardUniforms(kIdentity);
         if (v.blend == kBlendOff) {

@@ -147,8 +147,9 @@ private:
     RenderStats stats_;
     bool softwareShortcuts_ = true;
     std::vector<RecordedDraw>* recording_ = nullptr;
-    // Draws the renderer's own warm-up number `index`.
-    void drawOwnWarmUp(size_t index);
+    // Draws the renderer's own warm-up number `index`, into `screen` (the framebuffer bound when it was
+    // asked for) or a small one of its own.
+    void drawOwnWarmUp(size_t index, GLuint screen);
     struct ExtraWarmUp {
         std::string name;
         std::function<void()> step;
