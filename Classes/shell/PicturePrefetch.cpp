@@ -9,6 +9,8 @@ constexpr const char* kKey = "picturePrefetch";
 
 void PicturePrefetch::request(const std::vector<std::string>& paths) {
     queue_.insert(queue_.end(), paths.begin(), paths.end());
+    // Their files are read meanwhile, so that the frames that load them do not wait for the disk.
+    engine::TextureCache::getInstance()->readAhead(paths);
 }
 
 bool PicturePrefetch::loadNext() {

@@ -22,7 +22,8 @@ public:
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
-    // Queues resource paths (resolved, as the texture cache takes them) behind those already queued.
+    // Queues resource paths (resolved, as the texture cache takes them) behind those already queued, and
+    // has the cache read their files ahead.
     void request(const std::vector<std::string>& paths);
     // Asks the cache for the next queued picture and holds its texture. False when nothing was queued.
     bool loadNext();

@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace engine {
+#include "engine/base/Threads.h"
 
-namespace {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kHasThreads = false;
-#else
-constexpr bool kHasThreads = true;
-#endif
-}  // namespace
+namespace engine {
 
 bool PictureDecoder::Job::isDone() const {
     std::lock_guard<std::mutex> lock(mutex_);

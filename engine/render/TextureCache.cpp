@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileReadAhead.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/Image.h"
@@ -88,6 +89,15 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     texture->retain();
     state_->textures.emplace(key, texture);
     return texture;
+}
+
+void TextureCache::readAhead(const std::vector<std::string>& paths) const {
+    std::vector<std::string> files;
+    for (const std::string& path : paths) {
+        std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+        if (!full.empty() && state_->textures.count(full) == 0) files.push_back(std::move(full));
+    }
+    FileReadAhead::getInstance()->request(std::move(files));
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& path) const {

@@ -2,6 +2,7 @@
 // Textures by file: each file is decoded once per process.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,9 @@ public:
     // The file is read and its header checked at once; its pixels are decoded on a worker thread and
     // arrive through uploadPending, or when the texture is first drawn (see Texture2D::createPending).
     Texture2D* addImage(const std::string& path);
+    // Has the files of the pictures not cached yet read into the system's file cache in the background
+    // (see FileReadAhead), so that addImage, a little later, does not wait for the disk.
+    void readAhead(const std::vector<std::string>& paths) const;
     // Uploads the rows of finished decodes, up to `budgetBytes` in all (the director calls it once a frame,
     // after the frame's drawing, so that a scene built during a fade gets its pictures a slice at a time),
     // and readies the driver's storage of pictures still decoding. New storage, for rows or ahead of them,
