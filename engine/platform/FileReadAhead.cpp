@@ -47,18 +47,13 @@ FileReadAhead* FileReadAhead::getInstance() {
     return instance;
 }
 
-FileReadAhead::FileReadAhead() : threaded_(kHasThreads) {}
-
-void FileReadAhead::setThreaded(bool threaded) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    threaded_ = threaded && kHasThreads;
-}
+FileReadAhead::FileReadAhead() = default;
 
 void FileReadAhead::request(std::vector<std::string> paths) {
     if (paths.empty()) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!threaded_ || stopping_) return;
+        if (!kHasThreads || stopping_) return;
         if (!worker_.joinable()) {
             worker_ = std::thread([this] { work(); });
             std::atexit(stop);

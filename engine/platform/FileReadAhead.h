@@ -5,7 +5,7 @@
 // scene asks for its pictures one a frame. Nothing is kept here (the bytes are read and dropped), so the
 // main thread reads exactly what it would have read, only sooner; only paths cross threads.
 //
-// Without threads (a platform that has none, or setThreaded(false)) requests are dropped.
+// On a platform without threads requests are dropped.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -26,7 +26,6 @@ public:
     void waitUntilIdle();
     // How many files the thread has read through (tests).
     size_t filesRead() const;
-    void setThreaded(bool threaded);
 
     FileReadAhead(const FileReadAhead&) = delete;
     FileReadAhead& operator=(const FileReadAhead&) = delete;
@@ -43,7 +42,6 @@ private:
     size_t filesRead_ = 0;
     bool busy_ = false;
     bool stopping_ = false;
-    bool threaded_;
 };
 
 }  // namespace engine
