@@ -1,7 +1,17 @@
-// Engine core costs per frame: stepping running actions, visiting a node tree, dispatching a touch.
+// Engine core costs per frame: stepping running actions, visiting a node tree, dispatching a touch; and
+// the main thread's file reads of a stage's pictures loaded one a frame, from a cold file cache, with and
+// without the files read ahead.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Director.h"
@@ -12,6 +22,8 @@
 #include "engine/event/Touch.h"
 #include "engine/event/TouchDispatcher.h"
 #include "engine/event/TouchHandler.h"
+#include "engine/platform/FileReadAhead.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -100,6 +112,49 @@ void BM_DispatchTouchToTwoHundredHandlers(benchmark::State& state) {
     AutoreleasePool::getInstance()->drain();
 }
 BENCHMARK(BM_DispatchTouchToTwoHundredHandlers);
+
+// The ironing stage's pictures, loaded one a frame as the prefetch loads them: each frame's read (timed)
+// after a millisecond of the frame's other work. Before each pass the files are put out of the system's
+// file cache, as a minute of not being read does on a machine short of memory. Argument 1: the files are
+// read ahead when the pass begins, as a prefetch request has them.
+void BM_ReadStagePicturesOneAFrameFromAColdCache(benchmark::State& state) {
+    const bool readAhead = state.range(0) != 0;
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(HOUSEWORK_RESOURCES "/Content/iron_clothes"))
+        if (entry.is_regular_file()) paths.push_back(entry.path().string());
+    std::sort(paths.begin(), paths.end());
+    if (paths.empty()) {
+        state.SkipWithError("no pictures found under " HOUSEWORK_RESOURCES);
+        return;
+    }
+    std::vector<uint8_t> bytes;
+    for (auto _ : state) {
+        for (const std::string& path : paths) {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            if (fd >= 0) ::close(fd);
+        }
+        if (readAhead) FileReadAhead::getInstance()->request(paths);
+        double seconds = 0;
+        for (const std::string& path : paths) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const auto start = std::chrono::steady_clock::now();
+            FileUtils::readWholeFile(path, 64u << 20, bytes);
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        state.SetIterationTime(seconds);
+        if (readAhead) FileReadAhead::getInstance()->waitUntilIdle();
+    }
+    state.counters["files"] = static_cast<double>(paths.size());
+}
+BENCHMARK(BM_ReadStagePicturesOneAFrameFromAColdCache)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
