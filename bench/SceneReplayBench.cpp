@@ -6,9 +6,14 @@
 //            (program, texture, blending, sampling), so it is the least GL work for the same pixels.
 // The gap between them is the engine's own CPU work per frame. Before timing, both frames are read back
 // and compared. Every frame ends with glFinish.
+// Then each scene's frame is drawn a thousand times more by each, in alternating blocks, every frame timed
+// on its own: the longest frame against the median shows how steady the frames are, and the replay's own
+// figure is how steady this machine lets any frame of that scene be.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -181,6 +186,54 @@ std::unique_ptr<Replay> showAndRecord(const char* name, const std::function<Scen
     return replay;
 }
 
+// Median and longest of frames timed one by one.
+struct Steadiness {
+    std::vector<double> ms;
+
+    template <typename Draw>
+    void time(Draw draw) {
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    double median() const {
+        std::vector<double> sorted = ms;
+        std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2),
+                         sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+    double longest() const { return *std::max_element(ms.begin(), ms.end()); }
+};
+
+struct SteadyFigures {
+    std::string scene;
+    Steadiness ours, replay;
+};
+
+// Draws the scene's frame by ours and by its replay, in alternating blocks so that a busy spell of the
+// machine falls on both alike.
+SteadyFigures timeFrameByFrame(const std::string& scene, const Replay& replay) {
+    constexpr int kBlocks = 10, kFramesPerBlock = 100;
+    SteadyFigures figures{scene, {}, {}};
+    for (int block = 0; block < kBlocks; ++block) {
+        for (int i = 0; i < kFramesPerBlock; ++i) figures.ours.time(drawOurs);
+        for (int i = 0; i < kFramesPerBlock; ++i) figures.replay.time([&] { replay.draw(); });
+        Director::getInstance()->getRenderer()->invalidateStateCache();
+    }
+    return figures;
+}
+
+void printSteadiness(const std::vector<SteadyFigures>& all) {
+    std::printf("\nLongest frame / median frame, %s frames each (goal <= 2, which the replay bounds):\n",
+                all.empty() ? "0" : std::to_string(all.front().ours.ms.size()).c_str());
+    for (const SteadyFigures& f : all) {
+        std::printf("  %-10s ours %6.3f / %6.3f ms = %5.2fx   replay %6.3f / %6.3f ms = %5.2fx\n",
+                    f.scene.c_str(), f.ours.longest(), f.ours.median(), f.ours.longest() / f.ours.median(),
+                    f.replay.longest(), f.replay.median(), f.replay.longest() / f.replay.median());
+    }
+}
+
 struct SceneCase {
     const char* name;
     std::function<Scene*()> make;
@@ -211,6 +264,7 @@ int main(int argc, char** argv) {
     benchsupport::MedianReporter reporter;
     benchsupport::initialize(argc, argv, 11);
     std::vector<std::string> names;
+    std::vector<SteadyFigures> steadiness;
     for (const SceneCase& scene : scenes) {
         std::shared_ptr<Replay> replay = showAndRecord(scene.name, scene.make);
         benchmark::ClearRegisteredBenchmarks();
@@ -229,12 +283,14 @@ int main(int argc, char** argv) {
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks(&reporter);
+        steadiness.push_back(timeFrameByFrame(scene.name, *replay));
         replay->release();
         names.push_back(scene.name);
     }
     benchsupport::printRatioHeading();
     for (const std::string& name : names)
         benchsupport::printRatio(reporter, "ours/" + name, "replay/" + name, "<= 1.05");
+    printSteadiness(steadiness);
     delete game;
     HeadlessContext::backend().close();
     return 0;
