@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureStoragePool.h"
 
 namespace engine {
 
@@ -130,6 +131,8 @@ void GLView::handleFocusLost() {
     // Before the host may take the drawing context away: render textures keep their pixels now.
     centre->postNotification(EngineNotifications::comeToBackground);
     RenderTexture::keepPixelsOfAll();
+    // Storage kept for pictures to come is memory held for nothing while the game is away.
+    TextureStoragePool::getInstance()->clear();
     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
 }
 

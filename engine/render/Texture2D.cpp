@@ -5,12 +5,14 @@
 #include "engine/base/Log.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureStoragePool.h"
 
 namespace engine {
 
 Texture2D* Texture2D::createWithImage(Image* image) {
     if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) return nullptr;
     auto* texture = new Texture2D();
+    texture->picture_ = true;
     if (!texture->initWithPixels(image->getData(), image->getWidth(), image->getHeight())) {
         delete texture;
         return nullptr;
@@ -36,8 +38,10 @@ Texture2D* Texture2D::createPending(int pixelsWide, int pixelsHigh,
                                     std::shared_ptr<PictureDecoder::Job> job) {
     if (pixelsWide <= 0 || pixelsHigh <= 0 || !job) return nullptr;
     auto* texture = new Texture2D();
-    // No storage yet: the driver's copy is made when the pixels arrive, so that a picture waiting for its
-    // upload is not held twice (decoded here and as blank storage in the driver).
+    texture->picture_ = true;
+    // No storage yet (unless a picture of that size left some): the driver's copy is made when the pixels
+    // arrive, so that a picture waiting for its upload is not held twice (decoded here and as blank storage
+    // in the driver).
     if (!texture->initWithPixels(nullptr, pixelsWide, pixelsHigh, false)) {
         delete texture;
         return nullptr;
@@ -116,7 +120,9 @@ Texture2D::~Texture2D() {
     }
     if (name_) {
         GLStateCache::forgetTexture(name_);
-        glDeleteTextures(1, &name_);
+        if (!picture_ || !hasStorage_ ||
+            !TextureStoragePool::getInstance()->keep(name_, pixelsWide_, pixelsHigh_))
+            glDeleteTextures(1, &name_);
     }
 }
 
@@ -127,8 +133,10 @@ bool Texture2D::initWithPixels(const void* rgba, int w, int h, bool withStorage)
         HW_LOGW("texture: %dx%d is larger than the driver allows (%d)", w, h, maxSize);
         return false;
     }
-    GLuint name = 0;
-    glGenTextures(1, &name);
+    // A picture writes every pixel before it is drawn: it may take storage another picture left.
+    GLuint name = picture_ ? TextureStoragePool::getInstance()->take(w, h) : 0;
+    const bool reused = name != 0;
+    if (!reused) glGenTextures(1, &name);
     if (!name) {
         HW_LOGW("texture: glGenTextures failed");
         return false;
@@ -136,11 +144,13 @@ bool Texture2D::initWithPixels(const void* rgba, int w, int h, bool withStorage)
     name_ = name;
     GLStateCache::bindTexture2D(name_);
     GLStateCache::forgetFilter(name_);
-    if (withStorage) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (reused && rgba) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    } else if (!reused && withStorage) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     }
-    hasStorage_ = withStorage;
+    hasStorage_ = withStorage || reused;
     // Non-power-of-two textures in GL ES 2.0: clamp to edge, no mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

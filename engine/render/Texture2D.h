@@ -84,7 +84,7 @@ public:
 private:
     Texture2D() = default;
     // Without `withStorage` only the name and its parameters: the texture gets its storage ahead of its
-    // pixels (prepareStorage) or with its first rows.
+    // pixels (prepareStorage) or with its first rows, unless a picture takes storage from the pool.
     bool initWithPixels(const void* rgba, int w, int h, bool withStorage = true);
     void makeStorage() const;  // the texture bound
     // Uploads rows of the finished decode; with `all`, every row left.
@@ -103,6 +103,9 @@ private:
     mutable bool opaque_ = false;
     mutable TexelCoverage coverage_;
     mutable bool hasStorage_ = false;
+    // Made from a picture (not a render target): its storage may come from the storage pool and goes back
+    // to it when the texture dies.
+    bool picture_ = false;
     std::string path_;
 };
 
