@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureStoragePool.h"
 #include "shell/ScreenValues.h"
 #include "shell/Util.h"
 
@@ -28,6 +29,10 @@ bool LaunchDelegate::applicationDidFinishLaunching() {
     screenSize = view->getFrameSize();
     design_size = getDesignSize();
     resourceType = chooseResourceType(isSupportHD(), getTargetPlatform(), screenSize, design_size);
+    // What a scene change lets go is kept for the next scene's pictures: two backgrounds' worth.
+    const Size background = effectiveDesignSize();
+    TextureStoragePool::getInstance()->setCapacity(2 * static_cast<size_t>(background.width) *
+                                                   static_cast<size_t>(background.height) * 4);
 
     ScreenLayout layout = computeScreenLayout(screenSize, effectiveDesignSize());
     contentScale = layout.contentScale;
