@@ -29,12 +29,13 @@ bool LaunchDelegate::applicationDidFinishLaunching() {
     screenSize = view->getFrameSize();
     design_size = getDesignSize();
     resourceType = chooseResourceType(isSupportHD(), getTargetPlatform(), screenSize, design_size);
-    // What a scene change lets go is kept for the next scene's pictures: two backgrounds' worth.
-    const Size background = effectiveDesignSize();
-    TextureStoragePool::getInstance()->setCapacity(2 * static_cast<size_t>(background.width) *
-                                                   static_cast<size_t>(background.height) * 4);
+    // The pictures' design size: a background's. What a scene change lets go is kept for the next scene's
+    // pictures, two backgrounds' worth.
+    const Size pictures = effectiveDesignSize();
+    TextureStoragePool::getInstance()->setCapacity(2 * static_cast<size_t>(pictures.width) *
+                                                   static_cast<size_t>(pictures.height) * 4);
 
-    ScreenLayout layout = computeScreenLayout(screenSize, effectiveDesignSize());
+    ScreenLayout layout = computeScreenLayout(screenSize, pictures);
     contentScale = layout.contentScale;
     screenSize = layout.screenSize;
     blankArea_width = layout.blankWidth;

@@ -30,7 +30,6 @@ public:
     // Deletes every kept name.
     void clear();
     size_t getBytesKept() const { return bytes_; }
-    size_t getCapacity() const { return capacity_; }
     // Lets the oldest go until what is kept fits.
     void setCapacity(size_t bytes);
 
