@@ -131,8 +131,9 @@ void BM_ReadStagePicturesOneAFrameFromAColdCache(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& path : paths) {
             const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd >= 0) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-            if (fd >= 0) ::close(fd);
+            if (fd < 0) continue;
+            ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            ::close(fd);
         }
         if (readAhead) FileReadAhead::getInstance()->request(paths);
         double seconds = 0;
