@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "desktop/GameTrace.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
@@ -29,6 +33,15 @@ long MemoryLog::residentKiB() {
     return read ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
+long MemoryLog::heapInUseKiB() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+#else
+    return 0;
+#endif
+}
+
 void MemoryLog::look(unsigned long frame) {
     if (!file_) return;
     const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -39,8 +52,8 @@ void MemoryLog::look(unsigned long frame) {
     }
     if (!due_ || frame < changedAt_ + kSettleFrames) return;
     due_ = false;
-    std::fprintf(file_, "%lu %s %zu %ld\n", frame, GameTrace::className(scene).c_str(),
-                 engine::Ref::liveCount(), residentKiB());
+    std::fprintf(file_, "%lu %s %zu %ld %ld\n", frame, GameTrace::className(scene).c_str(),
+                 engine::Ref::liveCount(), residentKiB(), heapInUseKiB());
     std::fflush(file_);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // --memory-log FILE: after each scene change, once the scene before it is gone (half a second later), one
-// line "FRAME SCENE LIVE RSS_KB": the live engine objects and the process's resident memory. The soak script
-// reads it to see that nothing grows from set to set.
+// line "FRAME SCENE LIVE RSS_KB HEAP_KB": the live engine objects, the process's resident memory and the
+// allocator's memory in use. The soak script reads it to see that nothing grows from set to set.
 #include <cstdio>
 #include <string>
 
@@ -22,6 +22,9 @@ public:
     void look(unsigned long frame);
     // Resident memory of this process in KiB (0 when unknown).
     static long residentKiB();
+    // What the C library's allocator has handed out and not had back, in KiB (0 when unknown): unlike
+    // resident memory, it does not count freed memory the allocator or the driver keeps for later.
+    static long heapInUseKiB();
 
 private:
     static constexpr unsigned long kSettleFrames = 30;
