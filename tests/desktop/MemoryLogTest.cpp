@@ -29,6 +29,8 @@ TEST(MemoryLogTest, MemoryInUseCountsALargeBlockOnlyWhileItIsHeld) {
     const long before = desktop::MemoryLog::heapInUseKiB();
     auto block = std::make_unique<char[]>(kBytes);
     std::memset(block.get(), 1, kBytes);
+    // The block escapes: a compiler may otherwise leave out an allocation nothing reads.
+    asm volatile("" : : "r"(block.get()) : "memory");
     const long held = desktop::MemoryLog::heapInUseKiB();
     block.reset();
     const long after = desktop::MemoryLog::heapInUseKiB();
