@@ -23,7 +23,7 @@ public:
     // Resident memory of this process in KiB (0 when unknown).
     static long residentKiB();
     // What the C library's allocator has handed out and not had back, in KiB (0 when unknown): unlike
-    // resident memory, it does not count freed memory the allocator or the driver keeps for later.
+    // resident memory, it does not count memory the allocator keeps once it is freed.
     static long heapInUseKiB();
 
 private:
